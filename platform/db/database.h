@@ -1,0 +1,152 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/db/color.h"
+#include "platform/db/error_status.h"
+#include "platform/db/interned_name.h"
+#include "platform/db/object.h"
+#include "platform/db/object_slot.h"
+#include "platform/db/tag.h"
+
+class ZcDbBlockTable;
+class ZcDbLayerTable;
+class ZcDbLinetypeTable;
+class ZcDbTextStyleTable;
+class ZcDbRegAppTable;
+class ZcDbDictionary;
+class ZcDbSymbolTable;
+
+// The DXF versions a drawing can have; the writer keeps the version a drawing was read with.
+enum class ZcDbDwgVersion : std::uint8_t { kR12, kR2000, kR2004, kR2007, kR2010, kR2013, kR2018 };
+const char* dxfVersionName(ZcDbDwgVersion version);  // "AC1027"
+
+// A drawing: owns every object in it, hands out ids and handles. A default drawing has model and
+// paper space, layer "0", the linetypes "ByBlock", "ByLayer" and "Continuous", the text style
+// "Standard", the application "ACAD" and the named-objects dictionary with "ACAD_GROUP".
+class ZcDbDatabase {
+public:
+    explicit ZcDbDatabase(bool buildDefaultDrawing = true);
+    ~ZcDbDatabase();
+    ZcDbDatabase(const ZcDbDatabase&) = delete;
+    ZcDbDatabase& operator=(const ZcDbDatabase&) = delete;
+
+    // Takes ownership of a new object and gives it the next handle; the object stays open for
+    // write (the caller closes it). On failure the caller keeps the object.
+    Zcad::ErrorStatus addZcDbObject(ZcDbObjectId& id, ZcDbObject* object);
+    // As above with a handle read from a file (refused when the handle holds an object).
+    Zcad::ErrorStatus addZcDbObjectWithHandle(ZcDbObjectId& id, ZcDbObject* object,
+                                              ZcDbHandle handle);
+    // The id of a handle, nothing (null id) when the handle names no object.
+    Zcad::ErrorStatus getObjectId(ZcDbObjectId& id, ZcDbHandle handle) const;
+    // The id of a handle that may not be defined yet (files refer forward): creates its slot.
+    ZcDbObjectId idForHandle(ZcDbHandle handle);
+
+    ZcDbHandle handseed() const { return ZcDbHandle(nextHandle_); }
+    // Never lowers the seed below a handle in use.
+    void setHandseed(ZcDbHandle seed);
+
+    Zcad::ErrorStatus getBlockTable(ZcDbBlockTable*& table, ZcDb::OpenMode mode) const;
+    Zcad::ErrorStatus getLayerTable(ZcDbLayerTable*& table, ZcDb::OpenMode mode) const;
+    Zcad::ErrorStatus getLinetypeTable(ZcDbLinetypeTable*& table, ZcDb::OpenMode mode) const;
+    Zcad::ErrorStatus getTextStyleTable(ZcDbTextStyleTable*& table, ZcDb::OpenMode mode) const;
+    Zcad::ErrorStatus getRegAppTable(ZcDbRegAppTable*& table, ZcDb::OpenMode mode) const;
+    Zcad::ErrorStatus getNamedObjectsDictionary(ZcDbDictionary*& dict, ZcDb::OpenMode mode) const;
+    Zcad::ErrorStatus getGroupDictionary(ZcDbDictionary*& dict, ZcDb::OpenMode mode) const;
+
+    ZcDbObjectId blockTableId() const { return tables_.block; }
+    ZcDbObjectId layerTableId() const { return tables_.layer; }
+    ZcDbObjectId linetypeTableId() const { return tables_.linetype; }
+    ZcDbObjectId textStyleTableId() const { return tables_.textStyle; }
+    ZcDbObjectId regAppTableId() const { return tables_.regApp; }
+    ZcDbObjectId namedObjectsDictionaryId() const { return namedObjects_; }
+    ZcDbObjectId groupDictionaryId() const;
+    ZcDbObjectId modelSpaceId() const;
+    ZcDbObjectId paperSpaceId() const;
+
+    // Every symbol table of the drawing in file order, the ones not modelled included
+    // (VPORT, VIEW, UCS, DIMSTYLE …).
+    const std::vector<ZcDbObjectId>& symbolTableIds() const { return symbolTables_; }
+    // Registers a table read from a file; the five modelled ones are also remembered by kind.
+    void addSymbolTable(ZcDbObjectId tableId);
+    void setNamedObjectsDictionaryId(ZcDbObjectId id) { namedObjects_ = id; }
+
+    // Properties new entities take (setDatabaseDefaults).
+    const InternedName& clayer() const { return clayer_; }
+    Zcad::ErrorStatus setClayer(const char* layerName);
+    const InternedName& celtype() const { return celtype_; }
+    void setCeltype(const char* linetypeName) { celtype_ = InternedName(linetypeName); }
+    const ZcCmColor& cecolor() const { return cecolor_; }
+    void setCecolor(const ZcCmColor& c) { cecolor_ = c; }
+    int celweight() const { return celweight_; }
+    void setCelweight(int lw) { celweight_ = lw; }
+    double celtscale() const { return celtscale_; }
+    void setCeltscale(double s) { celtscale_ = s; }
+    const InternedName& textstyle() const { return textstyle_; }
+    void setTextstyle(const char* styleName) { textstyle_ = InternedName(styleName); }
+
+    // Header variables as read ($NAME followed by its groups), kept in order; those the database
+    // models (handle seed, version, code page) are updated when written.
+    ZcDbTags& headerTags() { return header_; }
+    const ZcDbTags& headerTags() const { return header_; }
+    ZcDbDwgVersion version() const { return version_; }
+    void setVersion(ZcDbDwgVersion v) { version_ = v; }
+
+    // Sections carried whole (CLASSES, THUMBNAILIMAGE, ACDSDATA …): name and tags.
+    struct CarriedSection {
+        std::string name;
+        ZcDbTags tags;
+    };
+    std::vector<CarriedSection>& carriedSections() { return sections_; }
+    const std::vector<CarriedSection>& carriedSections() const { return sections_; }
+
+    // Objects of the OBJECTS section that no dictionary reaches are kept in file order here.
+    std::vector<ZcDbObjectId>& objectOrder() { return objectOrder_; }
+    const std::vector<ZcDbObjectId>& objectOrder() const { return objectOrder_; }
+
+    // A unique name for anonymous things ("*U" → "*U7", "*A" → "*A3").
+    std::string nextAnonymousName(const std::string& prefix);
+
+    // Every slot, for readers and writers that walk the whole drawing.
+    std::size_t slotCount() const { return slots_.size(); }
+
+private:
+    void buildDefaultDrawing();
+    ZcDbObjectSlot& newSlot(ZcDbHandle handle);
+
+    struct Tables {
+        ZcDbObjectId block, layer, linetype, textStyle, regApp;
+    };
+
+    std::deque<ZcDbObjectSlot> slots_;
+    std::unordered_map<std::uint64_t, ZcDbObjectSlot*> byHandle_;
+    std::uint64_t nextHandle_ = 1;
+    Tables tables_;
+    std::vector<ZcDbObjectId> symbolTables_;
+    ZcDbObjectId namedObjects_;
+    std::vector<ZcDbObjectId> objectOrder_;
+    ZcDbTags header_;
+    std::vector<CarriedSection> sections_;
+    ZcDbDwgVersion version_ = ZcDbDwgVersion::kR2013;
+    std::unordered_map<std::string, int> anonymousCounters_;
+    InternedName clayer_{"0"};
+    InternedName celtype_{"ByLayer"};
+    InternedName textstyle_{"Standard"};
+    ZcCmColor cecolor_;
+    int celweight_ = -1;
+    double celtscale_ = 1.0;
+};
+
+// The drawing the host works on; null when none is open.
+ZcDbDatabase* zcdbWorkingDatabase();
+void zcdbSetWorkingDatabase(ZcDbDatabase* db);
+
+// Registers an application for extended data in the working drawing: RTNORM (5100) when it is
+// registered afterwards, -5001 when there is no drawing or the name is empty.
+int zcdbRegApp(const char* appName);
+// The same for a given drawing.
+Zcad::ErrorStatus zcdbRegApp(ZcDbDatabase& db, const char* appName);

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/error_status.h"
+#include "platform/db/object_id.h"
+#include "platform/db/rx_class.h"
+#include "platform/db/tag.h"
+
+struct resbuf;
+
+// Content of an object that the database carries without modelling it: tags of unknown group
+// codes, each remembered with the part (subclass) of the object it was read in.
+struct ZcDbCarriedTag {
+    static constexpr std::uint8_t kUnknownPart = 0xFF;  // after the modelled parts, verbatim
+    std::uint8_t part = kUnknownPart;
+    ZcDbTag tag;
+
+    bool operator==(const ZcDbCarriedTag&) const = default;
+};
+
+// The base of everything a drawing holds. Objects in a database are owned by it and reached by
+// id; they are opened for read (several readers) or for write (one writer), and every open is
+// paired with a close. Misuse returns a status, never undefined behaviour.
+class ZcDbObject {
+public:
+    static const ZcRxClass* desc();
+    virtual const ZcRxClass* isA() const { return desc(); }
+    bool isKindOf(const ZcRxClass* cls) const { return isA()->isDerivedFrom(cls); }
+    static ZcDbObject* cast(ZcDbObject* o) { return o; }
+    static const ZcDbObject* cast(const ZcDbObject* o) { return o; }
+
+    ZcDbObject() = default;
+    virtual ~ZcDbObject();
+
+    // A deep copy of the modelled data (extended data included), not in any database.
+    std::unique_ptr<ZcDbObject> clone() const { return std::unique_ptr<ZcDbObject>(cloneRaw()); }
+
+    ZcDbObjectId objectId() const { return id_; }
+    ZcDbObjectId id() const { return id_; }
+    ZcDbHandle handle() const { return id_.handle(); }
+    ZcDbDatabase* database() const { return id_.database(); }
+    ZcDbObjectId ownerId() const { return ownerId_; }
+    Zcad::ErrorStatus setOwnerId(ZcDbObjectId owner);
+
+    // Open/close protocol.
+    Zcad::ErrorStatus close();
+    Zcad::ErrorStatus upgradeOpen();
+    Zcad::ErrorStatus downgradeOpen();
+    bool isReadEnabled() const { return readers_ > 0 || writer_ || !id_.slot(); }
+    bool isWriteEnabled() const { return writer_ || !id_.slot(); }
+    bool isNotifyEnabled() const { return notifiers_ > 0; }
+    // Open in any mode (the caller must close).
+    bool isOpen() const { return readers_ > 0 || writer_ || notifiers_ > 0; }
+
+    // Erasing needs a write open; an erased object stays reachable by id with openErased.
+    Zcad::ErrorStatus erase(bool erasing = true);
+    bool isErased() const { return erased_; }
+
+    // Extended data: a new chain (release with zcutRelRb) of the application's data, or of every
+    // application when appName is empty; nullptr when there is none.
+    resbuf* xData(const char* appName = "") const;
+    // Replaces the data of each application named (1001) in the chain; an application whose
+    // group is only its name loses its data. Applications must be registered first.
+    Zcad::ErrorStatus setXData(const resbuf* chain);
+    // Extended data as stored: tags from each 1001 to the next.
+    const ZcDbTags& xDataTags() const;
+    void setXDataTags(ZcDbTags tags);
+
+    ZcDbObjectId extensionDictionary() const;
+    Zcad::ErrorStatus createExtensionDictionary();
+    void setExtensionDictionary(ZcDbObjectId id);
+
+    const std::vector<ZcDbObjectId>& getPersistentReactorIds() const;
+    Zcad::ErrorStatus addPersistentReactor(ZcDbObjectId id);
+    Zcad::ErrorStatus removePersistentReactor(ZcDbObjectId id);
+
+    // Content kept as read and written back unchanged.
+    const std::vector<ZcDbCarriedTag>& carriedTags() const;
+    void setCarriedTags(std::vector<ZcDbCarriedTag> tags);
+
+    // Setters call this first: eOk when the object may be changed.
+    Zcad::ErrorStatus checkWritable() const;
+
+protected:
+    // Copies the modelled data only: the copy is not in a database and not open.
+    ZcDbObject(const ZcDbObject& other);
+    ZcDbObject& operator=(const ZcDbObject&) = delete;
+    virtual ZcDbObject* cloneRaw() const { return new ZcDbObject(*this); }
+
+private:
+    friend class ZcDbDatabase;
+    friend Zcad::ErrorStatus openObjectRaw(ZcDbObject*& obj, ZcDbObjectId id, ZcDb::OpenMode mode,
+                                          bool openErased);
+
+    // Rarely used data, allocated only for the objects that have it.
+    struct Extra {
+        ZcDbTags xdata;
+        ZcDbObjectId extensionDictionary;
+        std::vector<ZcDbObjectId> reactors;
+        std::vector<ZcDbCarriedTag> carried;
+    };
+    Extra& extra();
+
+    ZcDbObjectId id_;
+    ZcDbObjectId ownerId_;
+    std::unique_ptr<Extra> extra_;
+    std::uint16_t readers_ = 0;
+    std::uint16_t notifiers_ = 0;
+    bool writer_ = false;
+    bool erased_ = false;
+};
+
+// Opens an object of any class by id.
+Zcad::ErrorStatus openObjectRaw(ZcDbObject*& obj, ZcDbObjectId id, ZcDb::OpenMode mode,
+                                bool openErased = false);
+
+// Opens the object named by id as a T: eNotThatKindOfClass when it is of another class.
+template <class T>
+Zcad::ErrorStatus zcdbOpenObject(T*& obj, ZcDbObjectId id, ZcDb::OpenMode mode,
+                                 bool openErased = false)
+{
+    obj = nullptr;
+    ZcDbObject* raw = nullptr;
+    if (const auto es = openObjectRaw(raw, id, mode, openErased); es != Zcad::eOk)
+        return es;
+    obj = T::cast(raw);
+    if (obj)
+        return Zcad::eOk;
+    raw->close();
+    return Zcad::eNotThatKindOfClass;
+}

@@ -1,0 +1,48 @@
+#include "platform/sys/plugin_module.h"
+
+#include <dlfcn.h>
+
+namespace {
+
+std::string LastDlError()
+{
+    const char* text = dlerror();
+    return text ? text : "unknown error";
+}
+
+}  // namespace
+
+PluginModule::LoadResult PluginModule::Load(const std::string& file)
+{
+    void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return {nullptr, "cannot load plug-in " + file + ": " + LastDlError()};
+
+    dlerror();
+    void* symbol = dlsym(library, "zcrxEntryPoint");
+    if (!symbol) {
+        std::string error = "plug-in " + file + " has no entry point zcrxEntryPoint: " + LastDlError();
+        dlclose(library);
+        return {nullptr, std::move(error)};
+    }
+
+    // The library handle doubles as the application id: it is the same for both messages.
+    auto entry = reinterpret_cast<ZcRxEntryPointFunction>(symbol);
+    const ZcRx::AppRetCode code = entry(ZcRx::kInitAppMsg, library);
+    if (code != ZcRx::kRetOK) {
+        dlclose(library);
+        return {nullptr, "plug-in " + file + " refused to initialise (code " + std::to_string(code) + ")"};
+    }
+    return {std::unique_ptr<PluginModule>(new PluginModule(file, library, entry)), {}};
+}
+
+PluginModule::PluginModule(std::string file, void* library, ZcRxEntryPointFunction entry)
+    : file_(std::move(file)), library_(library), entry_(entry)
+{
+}
+
+PluginModule::~PluginModule()
+{
+    entry_(ZcRx::kUnloadAppMsg, library_);
+    dlclose(library_);
+}

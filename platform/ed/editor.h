@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/ed/input_source.h"
+#include "platform/ed/transcript.h"
+
+// The host's editor: where input comes from and where output goes. Both are borrowed: the
+// host keeps them alive while installed; nullptr removes them. Without a source every prompt
+// is cancelled; without a transcript output is dropped.
+void SetInputSource(InputSource* source);
+InputSource* GetInputSource();
+void SetTranscript(Transcript* transcript);
+Transcript* GetTranscript();
+
+// Back to a fresh session: world coordinate system, host variables at their defaults, no
+// selection sets, no pending zcedInitGet, REGEN count zero.
+void ResetEditorState();

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ge/point3d.h"
+
+// What the host is waiting for.
+enum class InputKind { Command, Point, Distance, Keyword, Text, EntityPick, Selection };
+
+// How the expected answer reads, for messages: "a point x,y[,z]".
+const char* ExpectedAnswerText(InputKind kind);
+
+struct InputRequest {
+    InputKind kind = InputKind::Command;
+    std::string prompt;                // as shown, line breaks included
+    std::vector<std::string> keywords;  // also accepted (zcedInitGet), in order
+    bool enterAllowed = true;
+    std::optional<ZcGePoint3d> base;  // rubber-band base, user coordinates
+};
+
+// A selection the user made: the mode and its points (user coordinates).
+struct SelectionAnswer {
+    enum class Mode { Window, Crossing, All, Last, Points };
+    Mode mode = Mode::All;
+    std::vector<ZcGePoint3d> points;
+};
+
+struct InputAnswer {
+    enum class Kind { Point, Number, Text, Selection, Enter, Cancel };
+
+    Kind kind = Kind::Cancel;
+    ZcGePoint3d point;  // Point (also an entity pick), user coordinates
+    double number = 0.0;
+    std::string text;  // a command name, a keyword (as listed) or a text
+    SelectionAnswer selection;
+    std::string echo;  // what the command window shows as typed
+
+    static InputAnswer Cancel() { return {}; }
+};
+
+// Where the user's answers come from: a script, a terminal, later real mouse picks. The host
+// shows the prompt first and then asks for one answer of the kind requested. A source that
+// cannot give one (end of input, a wrong answer it has already reported) answers Cancel.
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    virtual InputAnswer Next(const InputRequest& request) = 0;
+};
+
+// The listed keyword the answer names (case-insensitive, whole or a unique start), or none.
+std::optional<std::string> MatchKeyword(const std::vector<std::string>& keywords, std::string_view answer);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The characters a multiline text shows, one string per paragraph: \P (and a line feed) break
+// paragraphs; \~ is a no-break space; \\ \{ \} are literal; %%d %%p %%c are degree, plus-minus and
+// diameter, %%% a percent sign; \U+XXXX is a code point; braces, font, height, colour, width,
+// tracking, oblique and alignment settings (\f \F \H \W \C \c \T \Q \A \p up to ';') and the
+// underline/overline/strike toggles (\L \l \O \o \K \k, %%u %%o) are formatting and show nothing.
+// A stacked fraction \Sa^b; shows as a/b. Contents are UTF-8.
+std::vector<std::u32string> MTextParagraphs(std::string_view contents);
+
+// The characters a single-line text shows: the %% codes and \U+XXXX as above.
+std::u32string TextCharacters(std::string_view contents);

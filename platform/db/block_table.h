@@ -82,6 +82,10 @@ public:
     Zcad::ErrorStatus getSortentsTable(ZcDbSortentsTable*& table, ZcDb::OpenMode mode,
                                        bool createIfNecessary = false);
 
+    // The layout of model or paper space (group 340).
+    ZcDbObjectId layoutId() const { return layout_; }
+    void setLayoutId(ZcDbObjectId id) { layout_ = id; }
+
     // The BLOCK and ENDBLK entities of the file form.
     ZcDbObjectId blockBeginId() const { return begin_; }
     ZcDbObjectId blockEndId() const { return end_; }
@@ -92,8 +96,9 @@ protected:
     ZcDbBlockTableRecord(const ZcDbBlockTableRecord& other);
 
 private:
+    friend struct DxfAccess;
     ZcGePoint3d origin_;
     std::string comments_;
     std::vector<ZcDbObjectId> entities_;
-    ZcDbObjectId begin_, end_;
+    ZcDbObjectId begin_, end_, layout_;
 };

@@ -1,60 +1,211 @@
-// Geometric queries of the entities: extents, transformation, intersections and the curve
-// queries. Not implemented yet: every query reports eNotImplementedYet.
+// The curve queries of the curve entities, all answered by their plane paths (entity_paths.h):
+// start and end, closest point, distance along, points along, length, offsets, intersections.
+#include <cmath>
+
 #include "platform/db/arc.h"
-#include "platform/db/block_reference.h"
 #include "platform/db/circle.h"
-#include "platform/db/hatch.h"
+#include "platform/db/entity_paths.h"
 #include "platform/db/leader.h"
 #include "platform/db/line.h"
-#include "platform/db/mtext.h"
+#include "platform/db/path_offset.h"
 #include "platform/db/polyline.h"
-#include "platform/db/text.h"
+#include "platform/db/vec2.h"
 
-#define MARVO_ENTITY_STUBS(Class)                                                               \
-    Zcad::ErrorStatus Class::getGeomExtents(ZcDbExtents&) const { return Zcad::eNotImplementedYet; } \
-    Zcad::ErrorStatus Class::transformBy(const ZcGeMatrix3d&) { return Zcad::eNotImplementedYet; } \
-    Zcad::ErrorStatus Class::intersectWith(const ZcDbEntity*, std::vector<ZcGePoint3d>&) const \
+namespace {
+
+ZcGePoint3d At(const ZcGePoint2d& p, double z) { return {p.x, p.y, z}; }
+
+bool IsFinite(const ZcGePoint3d& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+Zcad::ErrorStatus PathStartPoint(const ZcDbEntity& e, ZcGePoint3d& point)
+{
+    const auto curve = PathOf(e);
+    if (!curve) return Zcad::eNotApplicable;
+    if (curve->path.vertices.empty()) return Zcad::eDegenerateGeometry;
+    point = At(PathStart(curve->path), curve->z);
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus PathEndPoint(const ZcDbEntity& e, ZcGePoint3d& point)
+{
+    const auto curve = PathOf(e);
+    if (!curve) return Zcad::eNotApplicable;
+    if (curve->path.vertices.empty()) return Zcad::eDegenerateGeometry;
+    point = At(PathEnd(curve->path), curve->z);
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus PathClosest(const ZcDbEntity& e, const ZcGePoint3d& given, ZcGePoint3d& closest,
+                              bool extend)
+{
+    const auto curve = PathOf(e);
+    if (!IsFinite(given)) return Zcad::eInvalidInput;
+    if (!curve) return Zcad::eNotApplicable;
+    const auto found = PathClosestPoint(curve->path, given.to2d(), extend);
+    if (!found) return Zcad::eDegenerateGeometry;
+    closest = At(found->point, curve->z);
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus PathDistAtPoint(const ZcDbEntity& e, const ZcGePoint3d& point, double& dist)
+{
+    const auto curve = PathOf(e);
+    if (!curve) return Zcad::eNotApplicable;
+    const auto found = PathDistanceAtPoint(curve->path, point.to2d());
+    if (!found) return Zcad::eInvalidInput;
+    dist = *found;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus PathPointAtDist(const ZcDbEntity& e, double dist, ZcGePoint3d& point)
+{
+    const auto curve = PathOf(e);
+    if (!curve) return Zcad::eNotApplicable;
+    const auto found = PathPointAtDistance(curve->path, dist);
+    if (!found) return Zcad::eInvalidInput;
+    point = At(*found, curve->z);
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus PathLengthOf(const ZcDbEntity& e, double& length)
+{
+    const auto curve = PathOf(e);
+    if (!curve) return Zcad::eNotApplicable;
+    length = PathLength(curve->path);
+    return Zcad::eOk;
+}
+
+template <class T>
+std::unique_ptr<T> CloneOf(const T& entity)
+{
+    return std::unique_ptr<T>(T::cast(entity.clone().release()));
+}
+
+bool UsableDistance(double distance) { return std::isfinite(distance); }
+
+}  // namespace
+
+#define MARVO_PATH_CURVE_QUERIES(Class)                                                        \
+    Zcad::ErrorStatus Class::getClosestPointTo(const ZcGePoint3d& given, ZcGePoint3d& closest, \
+                                               bool extend) const                             \
     {                                                                                         \
-        return Zcad::eNotImplementedYet;                                                      \
+        return PathClosest(*this, given, closest, extend);                                    \
+    }                                                                                         \
+    Zcad::ErrorStatus Class::getDistAtPoint(const ZcGePoint3d& point, double& dist) const     \
+    {                                                                                         \
+        return PathDistAtPoint(*this, point, dist);                                           \
+    }                                                                                         \
+    Zcad::ErrorStatus Class::getPointAtDist(double dist, ZcGePoint3d& point) const            \
+    {                                                                                         \
+        return PathPointAtDist(*this, dist, point);                                           \
+    }                                                                                         \
+    Zcad::ErrorStatus Class::getLength(double& length) const                                  \
+    {                                                                                         \
+        return PathLengthOf(*this, length);                                                   \
     }
 
-#define MARVO_CURVE_STUBS(Class)                                                                \
-    Zcad::ErrorStatus Class::getStartPoint(ZcGePoint3d&) const { return Zcad::eNotImplementedYet; } \
-    Zcad::ErrorStatus Class::getEndPoint(ZcGePoint3d&) const { return Zcad::eNotImplementedYet; } \
-    Zcad::ErrorStatus Class::getClosestPointTo(const ZcGePoint3d&, ZcGePoint3d&, bool) const  \
+#define MARVO_PATH_ENDS(Class)                                                                 \
+    Zcad::ErrorStatus Class::getStartPoint(ZcGePoint3d& point) const                          \
     {                                                                                         \
-        return Zcad::eNotImplementedYet;                                                      \
+        return PathStartPoint(*this, point);                                                  \
     }                                                                                         \
-    Zcad::ErrorStatus Class::getDistAtPoint(const ZcGePoint3d&, double&) const                \
+    Zcad::ErrorStatus Class::getEndPoint(ZcGePoint3d& point) const                            \
     {                                                                                         \
-        return Zcad::eNotImplementedYet;                                                      \
-    }                                                                                         \
-    Zcad::ErrorStatus Class::getPointAtDist(double, ZcGePoint3d&) const                       \
-    {                                                                                         \
-        return Zcad::eNotImplementedYet;                                                      \
-    }                                                                                         \
-    Zcad::ErrorStatus Class::getLength(double&) const { return Zcad::eNotImplementedYet; }    \
-    Zcad::ErrorStatus Class::getOffsetCurves(double, std::vector<std::unique_ptr<ZcDbEntity>>&) \
-        const                                                                                 \
-    {                                                                                         \
-        return Zcad::eNotImplementedYet;                                                      \
+        return PathEndPoint(*this, point);                                                    \
     }
 
-MARVO_ENTITY_STUBS(ZcDbEntity)
-MARVO_CURVE_STUBS(ZcDbCurve)
+// A curve class that does not override a query cannot answer it.
+Zcad::ErrorStatus ZcDbCurve::getStartPoint(ZcGePoint3d&) const { return Zcad::eNotApplicable; }
+Zcad::ErrorStatus ZcDbCurve::getEndPoint(ZcGePoint3d&) const { return Zcad::eNotApplicable; }
+MARVO_PATH_CURVE_QUERIES(ZcDbCurve)
+Zcad::ErrorStatus ZcDbCurve::getOffsetCurves(double, std::vector<std::unique_ptr<ZcDbEntity>>&) const
+{
+    return Zcad::eNotApplicable;
+}
 
-MARVO_ENTITY_STUBS(ZcDbLine)
-MARVO_CURVE_STUBS(ZcDbLine)
-MARVO_ENTITY_STUBS(ZcDbArc)
-MARVO_CURVE_STUBS(ZcDbArc)
-MARVO_ENTITY_STUBS(ZcDbCircle)
-MARVO_CURVE_STUBS(ZcDbCircle)
-MARVO_ENTITY_STUBS(ZcDbPolyline)
-MARVO_CURVE_STUBS(ZcDbPolyline)
-MARVO_ENTITY_STUBS(ZcDbLeader)
-MARVO_CURVE_STUBS(ZcDbLeader)
+MARVO_PATH_CURVE_QUERIES(ZcDbLine)
+MARVO_PATH_CURVE_QUERIES(ZcDbArc)
+MARVO_PATH_CURVE_QUERIES(ZcDbCircle)
+MARVO_PATH_CURVE_QUERIES(ZcDbPolyline)
+MARVO_PATH_CURVE_QUERIES(ZcDbLeader)
+MARVO_PATH_ENDS(ZcDbArc)
+MARVO_PATH_ENDS(ZcDbCircle)
+MARVO_PATH_ENDS(ZcDbPolyline)
+MARVO_PATH_ENDS(ZcDbLeader)
 
-MARVO_ENTITY_STUBS(ZcDbText)
-MARVO_ENTITY_STUBS(ZcDbMText)
-MARVO_ENTITY_STUBS(ZcDbHatch)
-MARVO_ENTITY_STUBS(ZcDbBlockReference)
+Zcad::ErrorStatus ZcDbLine::getStartPoint(ZcGePoint3d& point) const
+{
+    point = start_;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbLine::getEndPoint(ZcGePoint3d& point) const
+{
+    point = end_;
+    return Zcad::eOk;
+}
+
+// Offsets: a positive distance lies to the right of the direction of travel, so arcs (counter-
+// clockwise) and circles grow with it (see path_offset.h).
+Zcad::ErrorStatus ZcDbLine::getOffsetCurves(double distance,
+                                            std::vector<std::unique_ptr<ZcDbEntity>>& out) const
+{
+    if (!UsableDistance(distance)) return Zcad::eInvalidInput;
+    const ZcGeVector3d along = end_ - start_;
+    const double length = std::hypot(along.x, along.y);
+    if (length < kGeomTol) return Zcad::eDegenerateGeometry;
+    const ZcGeVector3d shift(along.y / length * distance, -along.x / length * distance, 0.0);
+    auto offset = CloneOf(*this);
+    offset->start_ = start_ + shift;
+    offset->end_ = end_ + shift;
+    out.push_back(std::move(offset));
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbArc::getOffsetCurves(double distance,
+                                           std::vector<std::unique_ptr<ZcDbEntity>>& out) const
+{
+    if (!UsableDistance(distance) || radius_ + distance <= kGeomTol) return Zcad::eInvalidInput;
+    auto offset = CloneOf(*this);
+    offset->radius_ = radius_ + distance;
+    out.push_back(std::move(offset));
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbCircle::getOffsetCurves(double distance,
+                                              std::vector<std::unique_ptr<ZcDbEntity>>& out) const
+{
+    if (!UsableDistance(distance) || radius_ + distance <= kGeomTol) return Zcad::eInvalidInput;
+    auto offset = CloneOf(*this);
+    offset->radius_ = radius_ + distance;
+    out.push_back(std::move(offset));
+    return Zcad::eOk;
+}
+
+// One polyline; vertex widths are kept when the offset keeps the vertex count.
+Zcad::ErrorStatus ZcDbPolyline::getOffsetCurves(double distance,
+                                                std::vector<std::unique_ptr<ZcDbEntity>>& out) const
+{
+    if (!UsableDistance(distance)) return Zcad::eInvalidInput;
+    const auto curve = PathOf(*this);
+    const auto moved = OffsetPath(curve->path, distance);
+    if (!moved) return Zcad::eInvalidInput;
+    const bool sameCount = moved->vertices.size() == vertices_.size();
+    auto offset = CloneOf(*this);
+    offset->vertices_.clear();
+    for (size_t i = 0; i < moved->vertices.size(); ++i) {
+        const PathVertex& v = moved->vertices[i];
+        const Vertex& widths = sameCount ? vertices_[i] : Vertex{};
+        offset->vertices_.push_back({v.point, v.bulge, widths.startWidth, widths.endWidth});
+    }
+    out.push_back(std::move(offset));
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbLeader::getOffsetCurves(double, std::vector<std::unique_ptr<ZcDbEntity>>&) const
+{
+    return Zcad::eNotApplicable;
+}

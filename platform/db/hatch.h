@@ -71,6 +71,9 @@ public:
     const std::vector<ZcDbHatchLoop>& loops() const { return loops_; }
     Zcad::ErrorStatus getLoopAt(int index, ZcDbHatchLoop& loop) const;
     Zcad::ErrorStatus removeLoopAt(int index);
+    // An associative hatch in a database becomes a reactor of its boundary entities (called when
+    // it is appended).
+    void attachToBoundaries();
     // Checks the loops can be filled (every loop closed, at least one loop).
     Zcad::ErrorStatus evaluateHatch(bool underEstimate = false);
 

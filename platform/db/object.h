@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/error_status.h"
@@ -90,6 +91,16 @@ protected:
     ZcDbObject(const ZcDbObject& other);
     ZcDbObject& operator=(const ZcDbObject&) = delete;
     virtual ZcDbObject* cloneRaw() const { return new ZcDbObject(*this); }
+
+    // The body of every setter: changes the field only when the object may be written.
+    template <class T, class V>
+    Zcad::ErrorStatus setField(T& field, V&& value)
+    {
+        const auto es = checkWritable();
+        if (es == Zcad::eOk)
+            field = std::forward<V>(value);
+        return es;
+    }
 
 private:
     friend class ZcDbDatabase;

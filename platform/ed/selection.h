@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/error_status.h"
 #include "platform/db/object_id.h"
 #include "platform/ed/result_codes.h"
 

@@ -23,9 +23,12 @@ protected:
     virtual void Emit(std::string_view text) = 0;
 
 private:
+    // After an answer: the line break the answer owes (echoed) or the one the user's Enter
+    // already made (not echoed); a text's own leading line break takes its place.
+    enum class AfterAnswer { kNothing, kBreakOwed, kBreakMade };
+
     bool echoAnswers_;
-    bool lineEnded_ = true;
-    bool pendingBreak_ = false;
+    AfterAnswer afterAnswer_ = AfterAnswer::kNothing;
     char last_ = '\n';
 };
 

@@ -1,0 +1,47 @@
+#include "platform/ed/ask.h"
+
+#include <cstring>
+#include <utility>
+
+#include "platform/ed/editor_state.h"
+#include "platform/ed/result_codes.h"
+
+namespace {
+
+constexpr std::size_t kResultTextSize = 512;
+
+InputRequest MakeRequest(InputKind kind, const char* prompt, const double* userBase)
+{
+    EditorState& editor = Editor();
+    const EditorState::PendingInitGet initGet = std::exchange(editor.initGet, {});
+    InputRequest request;
+    request.kind = kind;
+    request.prompt = prompt ? prompt : "";
+    request.keywords = initGet.keywords;
+    request.enterAllowed = (initGet.flags & RSG_NONULL) == 0;
+    if (userBase)
+        request.base = ZcGePoint3d(userBase[0], userBase[1], userBase[2]);
+    return request;
+}
+
+}  // namespace
+
+InputAnswer Ask(InputKind kind, const char* prompt, const double* userBase)
+{
+    const InputRequest request = MakeRequest(kind, prompt, userBase);
+    WriteToTranscript(request.prompt);
+    EditorState& editor = Editor();
+    InputAnswer answer = editor.source ? editor.source->Next(request) : InputAnswer::Cancel();
+    if (editor.transcript)
+        editor.transcript->Answer(answer.kind == InputAnswer::Kind::Cancel ? "*Cancel*" : answer.echo);
+    return answer;
+}
+
+void CopyResultText(char* result, const std::string& text)
+{
+    if (!result)
+        return;
+    const std::size_t length = std::min(text.size(), kResultTextSize - 1);
+    std::memcpy(result, text.data(), length);
+    result[length] = '\0';
+}

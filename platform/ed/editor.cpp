@@ -1,0 +1,32 @@
+#include "platform/ed/editor.h"
+
+#include "platform/ed/editor_state.h"
+#include "platform/ed/sysvar_table.h"
+
+EditorState& Editor()
+{
+    static EditorState state;
+    return state;
+}
+
+void WriteToTranscript(std::string_view text)
+{
+    if (Transcript* transcript = Editor().transcript)
+        transcript->Write(text);
+}
+
+void SetInputSource(InputSource* source) { Editor().source = source; }
+InputSource* GetInputSource() { return Editor().source; }
+void SetTranscript(Transcript* transcript) { Editor().transcript = transcript; }
+Transcript* GetTranscript() { return Editor().transcript; }
+
+void ResetEditorState()
+{
+    EditorState& state = Editor();
+    state.userToWorld = ZcGeMatrix3d();
+    state.initGet = {};
+    state.lastKeyword.clear();
+    state.selectionSets.clear();
+    state.regenCount = 0;
+    ResetHostVariables();
+}

@@ -1,0 +1,49 @@
+#include "platform/ed/transcript.h"
+
+#include <ostream>
+
+void Transcript::Write(std::string_view text)
+{
+    if (text.empty())
+        return;
+    const bool leadingBreak = text.front() == '\n';
+    if (afterAnswer_ == AfterAnswer::kBreakOwed && !leadingBreak)
+        Emit("\n");
+    if (afterAnswer_ == AfterAnswer::kBreakMade && leadingBreak)
+        text.remove_prefix(1);
+    afterAnswer_ = AfterAnswer::kNothing;
+    if (text.empty())
+        return;
+    Emit(text);
+    last_ = text.back();
+}
+
+void Transcript::Answer(std::string_view echo)
+{
+    if (!echoAnswers_) {
+        afterAnswer_ = AfterAnswer::kBreakMade;
+        last_ = '\n';
+        return;
+    }
+    if (!echo.empty()) {
+        if (last_ != '\n' && last_ != ' ')
+            Emit(last_ == ':' ? " " : ": ");
+        Emit(echo);
+    }
+    afterAnswer_ = AfterAnswer::kBreakOwed;
+    last_ = '\n';
+}
+
+void Transcript::Finish()
+{
+    if (afterAnswer_ == AfterAnswer::kBreakOwed || (afterAnswer_ == AfterAnswer::kNothing && last_ != '\n'))
+        Emit("\n");
+    afterAnswer_ = AfterAnswer::kNothing;
+    last_ = '\n';
+}
+
+void StreamTranscript::Emit(std::string_view text)
+{
+    out_ << text;
+    out_.flush();
+}

@@ -1,5 +1,7 @@
 #include "platform/db/path2d.h"
 
+#include <algorithm>
+
 namespace {
 
 // Distances this far beyond the ends of a path still name its end points.
@@ -87,10 +89,15 @@ std::optional<double> PathDistanceAtPoint(const Path2d& path, const ZcGePoint2d&
 std::vector<ZcGePoint2d> IntersectPaths(const Path2d& a, const Path2d& b)
 {
     std::vector<ZcGePoint2d> points;
-    for (int i = 0; i < SegmentCount(a); ++i)
+    for (int i = 0; i < SegmentCount(a); ++i) {
+        const PathSegment along = SegmentAt(a, i);
+        std::vector<SegmentPoint> found;
         for (int j = 0; j < SegmentCount(b); ++j)
-            for (const ZcGePoint2d& p : IntersectSegments(SegmentAt(a, i), SegmentAt(b, j)))
-                AddDistinctPoint(points, p);
+            for (const ZcGePoint2d& p : IntersectSegments(along, SegmentAt(b, j)))
+                found.push_back({p, SegmentClosestPoint(along, p).distance});
+        std::ranges::sort(found, {}, &SegmentPoint::distance);
+        for (const SegmentPoint& p : found) AddDistinctPoint(points, p.point);
+    }
     return points;
 }
 

@@ -43,7 +43,7 @@ std::optional<SegmentPoint> PathClosestPoint(const Path2d& path, const ZcGePoint
 std::optional<double> PathDistanceAtPoint(const Path2d& path, const ZcGePoint2d& p,
                                           double tol = 1e-6);
 
-// Where two paths cross or touch, each point once, in the order of the first path's segments.
+// Where two paths cross or touch, each point once, in their order along the first path.
 std::vector<ZcGePoint2d> IntersectPaths(const Path2d& a, const Path2d& b);
 
 // The box of the path at height z, arcs' extreme points included.

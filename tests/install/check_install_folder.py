@@ -50,6 +50,8 @@ def read_clean(path, problems):
         problems.append(f"{path}: audit: {entry.message}")
     if tuple(doc.header.get("$INSBASE", (0, 0, 0))) != (0, 0, 0):
         problems.append(f"{path}: base point is not the origin")
+    if doc.header.get("$INSUNITS", 0) != 0:
+        problems.append(f"{path}: has drawing units a host would convert on insertion")
     return doc
 
 

@@ -160,6 +160,7 @@ LIN_HEADER = """\
 
 def new_drawing():
     doc = ezdxf.new("R2013")
+    doc.header["$INSUNITS"] = 0  # unitless: the plug-in scales on insertion, a host must not
     doc.styles.get("Standard").dxf.font = "Sevrata.ttf"
     return doc
 

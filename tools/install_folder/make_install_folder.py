@@ -124,9 +124,8 @@ GLYPHS = {
              [(-0.1, 0.2), (0.05, -0.25)], [(0.25, 0.2), (0.2, 0.4)]],
 }
 
-# Linetypes in metres: dash > 0, gap < 0, 0 a dot; descriptions without commas and at most 47
-# characters, as linetype files allow. The dashed single lines paint the share of
-# their length that the line catalogue's area per metre gives for their width.
+# Linetypes in metres: dash > 0, gap < 0, 0 a dot. Descriptions have no commas and at most 47
+# characters, as linetype files allow.
 LINETYPES = [
     ("P-1A", "Single dashed long 4 m / 8 m", [4.0, -8.0]),
     ("P-1B", "Single dashed short 2 m / 4 m", [2.0, -4.0]),
@@ -151,7 +150,9 @@ LIN_HEADER = """\
 ;; Drawn with linetype scale 1.0 and the marking's width as the polyline's constant width.
 ;; Dashed single lines paint the share of their length that is the catalogue's area per metre
 ;; divided by the line's width (P-1A: 0.04 / 0.12 = 1/3, 4 m line and 8 m gap); P-7B, P-7D
-;; and P-12 are continuous (one dash and no gap).
+;; and P-12 are continuous (one dash and no gap); the stop line's width comes from the polyline.
+;; P-6a keeps the warning line's 2:1 rhythm at half its length: its area per metre (0.14) is more
+;; than a 0.12 m line can paint.
 ;; P-13 and P-14 repeat every 0.8 m: 0.6 m triangles 0.7 m high give 0.2625 m2 per metre and
 ;; 0.6 m rectangles of the 0.5 m line width give 0.375. A linetype cannot draw a triangle, so
 ;; P-13 shows the triangles' bases; P-25 alternates a 0.5 m mark with a point.

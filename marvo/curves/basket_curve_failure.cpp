@@ -1,18 +1,20 @@
 #include "marvo/curves/basket_curve_failure.h"
 
-std::string_view BasketCurveFailureText(BasketCurveFailure failure)
+#include "marvo/frame/resource_ids.h"
+
+int BasketCurveFailureMessageId(BasketCurveFailure failure)
 {
     switch (failure) {
     case BasketCurveFailure::RadiusNotPositive:
-        return "The middle radius must be greater than zero.";
+        return ResId::kMsgRadiusNotPositive;
     case BasketCurveFailure::PointsCoincide:
-        return "A point on a road edge coincides with the intersection point.";
+        return ResId::kMsgPointsCoincide;
     case BasketCurveFailure::EdgesParallel:
-        return "The two road edges are parallel.";
+        return ResId::kMsgEdgesParallel;
     case BasketCurveFailure::CornerTooFlat:
-        return "The corner is too flat for the two 15° arcs.";
+        return ResId::kMsgCornerTooFlat;
     case BasketCurveFailure::OutOfRange:
-        return "The radius or the points are too large to compute the curve.";
+        return ResId::kMsgCurveOutOfRange;
     }
-    return {};
+    return ResId::kMsgCurveOutOfRange;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 // Why a basket curve cannot be fitted into a corner.
 enum class BasketCurveFailure {
     RadiusNotPositive,
@@ -11,5 +9,5 @@ enum class BasketCurveFailure {
     OutOfRange,
 };
 
-// The one-line English message shown to the user.
-std::string_view BasketCurveFailureText(BasketCurveFailure failure);
+// The string id of the one-line message shown to the user.
+int BasketCurveFailureMessageId(BasketCurveFailure failure);

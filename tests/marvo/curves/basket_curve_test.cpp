@@ -21,7 +21,7 @@ BasketCurve Build(double radius, ZcGePoint3d p1, ZcGePoint3d px, ZcGePoint3d p2)
 {
     auto result = BuildBasketCurve(radius, p1, px, p2);
     if (const auto* failure = std::get_if<BasketCurveFailure>(&result))
-        ADD_FAILURE() << BasketCurveFailureText(*failure);
+        ADD_FAILURE() << "failure " << static_cast<int>(*failure);
     const auto* curve = std::get_if<BasketCurve>(&result);
     return curve ? *curve : BasketCurve{};
 }
@@ -174,20 +174,7 @@ TEST(BasketCurve, DegenerateCornersFailWithTheirReason)
         const auto result = BuildBasketCurve(c.radius, c.p1, c.px, c.p2);
         const auto* failure = std::get_if<BasketCurveFailure>(&result);
         ASSERT_NE(failure, nullptr) << c.what;
-        EXPECT_EQ(*failure, c.failure) << c.what << ": " << BasketCurveFailureText(*failure);
-    }
-}
-
-TEST(BasketCurve, EveryFailureHasOneLineOfText)
-{
-    const BasketCurveFailure failures[] = {
-        BasketCurveFailure::RadiusNotPositive, BasketCurveFailure::PointsCoincide,
-        BasketCurveFailure::EdgesParallel, BasketCurveFailure::CornerTooFlat,
-        BasketCurveFailure::OutOfRange};
-    for (const BasketCurveFailure failure : failures) {
-        const std::string_view text = BasketCurveFailureText(failure);
-        EXPECT_FALSE(text.empty());
-        EXPECT_EQ(text.find('\n'), std::string_view::npos);
+        EXPECT_EQ(*failure, c.failure) << c.what;
     }
 }
 

@@ -1,0 +1,3 @@
+#include "marvo/frame/command_options.h"
+
+CommandOptions lastOptions;

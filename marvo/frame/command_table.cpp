@@ -1,0 +1,18 @@
+#include "marvo/frame/command_table.h"
+
+#include <array>
+
+#include "marvo/curves/basket_curve_command.h"
+
+namespace {
+
+constexpr std::array kCommands = std::to_array<CommandRow>({
+    {"M_Koszowa", BasketCurveCommand},
+});
+
+}  // namespace
+
+std::span<const CommandRow> CommandTable()
+{
+    return kCommands;
+}

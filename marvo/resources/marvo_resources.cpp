@@ -1,0 +1,15 @@
+#include "marvo/resources/marvo_resources.h"
+
+#include "marvo/resources/dialog_templates.h"
+#include "marvo/resources/string_table.h"
+
+const ResourceTable& MarvoResources()
+{
+    static const ResourceTable table{
+        .strings = BuildStringTable(),
+        .dialogs = BuildDialogTemplates(),
+        .icons = {},
+        .bitmaps = {},
+    };
+    return table;
+}

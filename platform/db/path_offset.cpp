@@ -18,11 +18,8 @@ struct Piece {
     ZcGePoint2d fromVertex, toVertex;
 };
 
-double WrapPi(double angle)
-{
-    const double wrapped = std::remainder(angle, 2.0 * std::numbers::pi);
-    return wrapped;
-}
+// The angle brought into [-pi, pi].
+double WrapPi(double angle) { return std::remainder(angle, 2.0 * std::numbers::pi); }
 
 ZcGePoint2d StartOf(const Piece& p) { return p.isArc ? ArcPointAt(p.arc, 0.0) : p.start; }
 ZcGePoint2d EndOf(const Piece& p)

@@ -30,3 +30,14 @@ function(marvo_test name)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
+
+# An executable that loads plug-ins: a plug-in takes the host's functions from it, so it holds
+# every object of the platform libraries and exports their symbols.
+function(marvo_plugin_host target)
+  set(platform marvo_ge marvo_db marvo_dxf marvo_ui marvo_sys marvo_ed marvo_script)
+  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+  target_link_libraries(${target} PRIVATE ${platform})
+  list(TRANSFORM platform REPLACE "(.+)" "$<TARGET_FILE:\\1>")
+  list(JOIN platform " " files)
+  target_link_options(${target} PRIVATE "SHELL:-Wl,--whole-archive ${files} -Wl,--no-whole-archive")
+endfunction()

@@ -1,0 +1,155 @@
+#include "marvo/islands/parallel_island.h"
+
+#include <cmath>
+#include <optional>
+
+#include "marvo/geometry/intersections.h"
+#include "marvo/geometry/lines.h"
+#include "marvo/geometry/points.h"
+#include "marvo/islands/island_frame.h"
+#include "marvo/islands/island_side.h"
+#include "marvo/islands/island_slant.h"
+
+namespace {
+
+// A rounded corner of the rectangle, the arc running clockwise from start to end.
+struct Corner {
+    ZcGePoint3d start, end, centre;
+
+    double Bulge() const { return ArcBulge(start, end, centre, Turn::Clockwise); }
+};
+
+// The fillet of radius r at corner between the edges leaving it along `first` and `second`.
+Corner MakeCorner(ZcGePoint3d corner, ZcGeVector3d first, ZcGeVector3d second, double r)
+{
+    const ZcGePoint3d start = corner + first * r;
+    return {start, corner + second * r, start + second * r};
+}
+
+// The island's rectangle from its base on the roundabout's circle to its end E, and the tail's
+// point T on the axis.
+struct Rectangle {
+    ZcGePoint3d BL, BR, EL, ER;
+    Corner baseLeft, endLeft, endRight, baseRight;
+    ZcGePoint3d T;
+};
+
+Rectangle MakeRectangle(const IslandFrame& frame, const IslandParameters& p, double alpha)
+{
+    const ZcGeVector3d& u = frame.u;
+    const ZcGeVector3d& n = frame.n;
+    const ZcGePoint3d E = PointAlong(frame.P1, frame.P2, p.L);
+    const double tailLength = (p.S / 2.0) / std::tan(alpha);
+    Rectangle r;
+    r.BL = frame.P1 + n * (p.S / 2.0);
+    r.BR = frame.P1 - n * (p.S / 2.0);
+    r.EL = E + n * (p.S / 2.0);
+    r.ER = E - n * (p.S / 2.0);
+    r.baseLeft = MakeCorner(r.BL, -n, u, p.R1);
+    r.endLeft = MakeCorner(r.EL, -u, -n, p.R1);
+    r.endRight = MakeCorner(r.ER, n, -u, p.R1);
+    r.baseRight = MakeCorner(r.BR, u, n, p.R1);
+    r.T = PointAlong(frame.P1, frame.P2, p.L + tailLength);
+    return r;
+}
+
+IslandPolyline Closed(std::vector<IslandVertex> vertices) { return {std::move(vertices), true}; }
+
+// One closed outline, or two portions either side of the pedestrian crossing.
+IslandPolylines Island(const Rectangle& r, const IslandParameters& p)
+{
+    const Corner& bl = r.baseLeft;
+    const Corner& el = r.endLeft;
+    const Corner& er = r.endRight;
+    const Corner& br = r.baseRight;
+    if (p.L1 == 0.0) {
+        return {Closed({Vertex(bl.start, bl.Bulge()), Vertex(bl.end), Vertex(el.start, el.Bulge()),
+                        Vertex(el.end), Vertex(er.start, er.Bulge()), Vertex(er.end),
+                        Vertex(br.start, br.Bulge()), Vertex(br.end)})};
+    }
+    const double crossingStart = p.L - (p.L1 + p.L2);
+    const double crossingEnd = p.L - p.L1;
+    return {Closed({Vertex(bl.start, bl.Bulge()), Vertex(bl.end),
+                    Vertex(PointAlong(r.BL, r.EL, crossingStart)),
+                    Vertex(PointAlong(r.BR, r.ER, crossingStart)), Vertex(br.start, br.Bulge()),
+                    Vertex(br.end)}),
+            Closed({Vertex(PointAlong(r.BL, r.EL, crossingEnd)), Vertex(el.start, el.Bulge()),
+                    Vertex(el.end), Vertex(er.start, er.Bulge()), Vertex(er.end),
+                    Vertex(PointAlong(r.BR, r.ER, crossingEnd))})};
+}
+
+// Right side, point, left side.
+IslandPolyline Tail(const Rectangle& r)
+{
+    return {{Vertex(r.endRight.end), Vertex(r.T), Vertex(r.endLeft.start)}};
+}
+
+IslandVertex FilletStart(const PointArray& fillet, Turn turn)
+{
+    return Vertex(fillet[1], ArcBulge(fillet[1], fillet[2], fillet[0], turn));
+}
+
+// From the joint with the roundabout along the island, bending into the edge beside the tail
+// and then into the road.
+RoadwayEdge Edge(const IslandFrame& frame, const Rectangle& r, ZcGePoint3d baseCorner,
+                 ZcGePoint3d endCorner, const IslandSide& side, double roadWidth)
+{
+    const PointArray along = OffsetSegment(baseCorner, endCorner, frame.P1, -side.width);
+    const PointArray slanted = OffsetSegment(endCorner, r.T, frame.P1, -side.width);
+    const PointArray road = OffsetSegment(frame.P1, frame.P2, baseCorner, roadWidth / 2.0);
+    const RoundaboutJoint joint = JoinRoundabout(frame, along[0], along[1], side.jointRadius);
+    const PointArray intoSlant = FilletCentre(along[0], along[1], slanted[0], slanted[1],
+                                              side.bendRadius, frame.P1);
+    const PointArray intoRoad = FilletCentre(slanted[0], slanted[1], road[0], road[1],
+                                             side.bendRadius, joint.centre);
+    const Turn opposite = Opposite(side.turn);
+    IslandPolyline polyline{
+        {Vertex(joint.onCircle, ArcBulge(joint.onCircle, joint.onEdge, joint.centre, opposite)),
+         Vertex(joint.onEdge), FilletStart(intoSlant, side.turn), Vertex(intoSlant[2]),
+         FilletStart(intoRoad, opposite), Vertex(intoRoad[2])}};
+    return {joint, std::move(polyline)};
+}
+
+struct Construction {
+    IslandFrame frame;
+    Rectangle rectangle;
+    RoadwayEdge inlet, outlet;
+};
+
+IslandFailure Diagnose(const Construction& c, const IslandParameters& p)
+{
+    const Rectangle& r = c.rectangle;
+    if (!HasDirection(c.frame))
+        return IslandFailure::NoDirection;
+    if (!IsFinite(r.T))
+        return IslandFailure::Slant;
+    if (r.BL.isEqualTo(r.EL))
+        return IslandFailure::Length;
+    if (r.BL.isEqualTo(r.BR))
+        return IslandFailure::Width;
+    // The tail and the island are finite once the slant and the rectangle are.
+    return EdgesFailure(c.inlet, c.outlet, p).value_or(IslandFailure::Length);
+}
+
+}  // namespace
+
+IslandBuild BuildParallelIsland(const IslandParameters& parameters, ZcGePoint3d P1,
+                                ZcGePoint3d P2)
+{
+    const std::optional<double> alpha = ReadIslandSlant(parameters.A);
+    if (!alpha)
+        return IslandPolylines{};
+    Construction c;
+    c.frame = MakeIslandFrame(P1, P2, parameters.R);
+    c.rectangle = MakeRectangle(c.frame, parameters, *alpha);
+    const Rectangle& r = c.rectangle;
+    c.inlet = Edge(c.frame, r, r.BL, r.EL, InletSide(parameters), parameters.Sd);
+    c.outlet = Edge(c.frame, r, r.BR, r.ER, OutletSide(parameters), parameters.Sd);
+
+    IslandPolylines polylines{Tail(r), c.inlet.polyline, c.outlet.polyline};
+    const IslandPolylines island = Island(r, parameters);
+    polylines.insert(polylines.end(), island.begin(), island.end());
+    if (!IsFinite(polylines))
+        return Diagnose(c, parameters);
+    return polylines;
+}

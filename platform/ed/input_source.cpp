@@ -6,7 +6,6 @@
 const char* ExpectedAnswerText(InputKind kind)
 {
     switch (kind) {
-    case InputKind::Command: return "a command name";
     case InputKind::Point: return "a point x,y[,z]";
     case InputKind::Distance: return "a distance or a point x,y[,z]";
     case InputKind::Keyword: return "a keyword";

@@ -8,13 +8,13 @@
 #include "platform/ge/point3d.h"
 
 // What the host is waiting for.
-enum class InputKind { Command, Point, Distance, Keyword, Text, EntityPick, Selection };
+enum class InputKind { Point, Distance, Keyword, Text, EntityPick, Selection };
 
 // How the expected answer reads, for messages: "a point x,y[,z]".
 const char* ExpectedAnswerText(InputKind kind);
 
 struct InputRequest {
-    InputKind kind = InputKind::Command;
+    InputKind kind = InputKind::Point;
     std::string prompt;                // as shown, line breaks included
     std::vector<std::string> keywords;  // also accepted (zcedInitGet), in order
     bool enterAllowed = true;
@@ -34,7 +34,7 @@ struct InputAnswer {
     Kind kind = Kind::Cancel;
     ZcGePoint3d point;  // Point (also an entity pick), user coordinates
     double number = 0.0;
-    std::string text;  // a command name, a keyword (as listed) or a text
+    std::string text;  // a keyword (as listed) or a text
     SelectionAnswer selection;
     std::string echo;  // what the command window shows as typed
 

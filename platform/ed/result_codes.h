@@ -14,6 +14,8 @@ constexpr int RTERROR = -5001;  // the call failed
 constexpr int RTCAN = -5002;    // the user cancelled (Esc)
 constexpr int RTREJ = -5003;    // the request was rejected (a bad argument)
 constexpr int RTKWORD = -5005;  // a keyword was given where a value was asked
+// Stands for group code 0 in a list built by zcutBuildList, where 0 ends the list.
+constexpr short RTDXF0 = 5020;
 
 // zcedInitGet flags.
 constexpr int RSG_NONULL = 1;  // Enter is not an answer

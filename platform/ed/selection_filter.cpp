@@ -8,6 +8,7 @@
 #include "platform/db/block_table.h"
 #include "platform/db/object_pointer.h"
 #include "platform/db/resbuf.h"
+#include "platform/ed/result_codes.h"
 #include "platform/ed/entity_type_name.h"
 #include "platform/ed/wildcard.h"
 
@@ -32,7 +33,8 @@ bool TextMatches(const std::string& value, const resbuf& item)
 bool ItemMatches(const ZcDbEntity& entity, const resbuf& item)
 {
     switch (item.restype) {
-    case 0: return TextMatches(EntityTypeName(entity), item);
+    case 0:
+    case RTDXF0: return TextMatches(EntityTypeName(entity), item);
     case 2: return TextMatches(BlockName(entity), item);
     case 8: return TextMatches(entity.layer(), item);
     case 6: return TextMatches(entity.linetype(), item);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "platform/render/graphics_sink.h"
+
+// How pictures meet the canvas: drawing units to canvas units (pixels or points), and the
+// canvas units of a millimetre on paper, for lineweights.
+struct CanvasScale {
+    Affine2d worldToCanvas;
+    double unitsPerMm = 96.0 / 25.4;
+    double thinnestLine = 1.0;  // in canvas units
+};
+
+// Paints the pieces of a picture on a cairo context.
+class CairoSink : public GraphicsSink {
+public:
+    CairoSink(cairo_t* cr, const CanvasScale& scale);
+
+    void stroke(const Path2d& path, const Affine2d& toWorld, const Pen& pen) override;
+    void fill(std::span<const Path2d> loops, const Affine2d& toWorld, ZcCmRgb color,
+              FillRule rule) override;
+    void text(const TextRun& run) override;
+    void point(const ZcGePoint2d& world, ZcCmRgb color) override;
+
+private:
+    void appendPath(const Path2d& path, bool segmentBySegment);
+    void setColor(ZcCmRgb color, double alpha = 1.0);
+    void setDashes(const Pen& pen, double lengthScale, double lineWidth);
+
+    cairo_t* cr_;
+    CanvasScale scale_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/affine2d.h"
+#include "platform/render/extents_sink.h"
+
+// What part of the drawing goes on how large a canvas.
+struct ViewRequest {
+    Box2d area;            // in drawing units
+    int width = 0;         // canvas size asked for (canvas units); 0 when not given
+    int height = 0;
+    double scale = 0.0;    // drawing units per millimetre on paper; 0 when not given
+    double unitsPerMm = 96.0 / 25.4;
+    double defaultLongSide = 2000.0;
+    double largestSide = 32000.0;
+};
+
+struct CanvasView {
+    int width = 0, height = 0;
+    Affine2d worldToCanvas;  // y turned down, the area centred
+    std::string error;       // why no canvas fits, naming the value
+};
+
+// The canvas: the given size; or the area at the given scale; or the default long side with
+// the area's proportions. The area is centred and as large as fits.
+CanvasView FitView(const ViewRequest& request);

@@ -1,0 +1,113 @@
+#include "platform/render/drawing_walker.h"
+
+#include "platform/db/attribute.h"
+#include "platform/db/block_reference.h"
+#include "platform/db/block_table.h"
+#include "platform/db/carried_object.h"
+#include "platform/db/object_pointer.h"
+#include "platform/db/sortents_table.h"
+#include "platform/render/entity_drawers.h"
+#include "platform/render/plane_paths.h"
+
+namespace {
+
+// Blocks that contain themselves, directly or not, stop here.
+constexpr int kMaxNesting = 32;
+
+std::string KindName(const ZcDbEntity& entity)
+{
+    if (const auto* carried = ZcDbCarriedEntity::cast(&entity)) return carried->dxfName();
+    return entity.isA()->name();
+}
+
+// Block coordinates to the coordinates the reference lives in.
+Affine2d BlockToOuter(const ZcDbBlockReference& reference, const ZcGePoint3d& origin)
+{
+    const ZcGeScale3d& s = reference.scaleFactors();
+    const ZcGePoint3d& p = reference.position();
+    return OcsToWorld(reference.normal()) * Affine2d::translation(p.x, p.y) *
+           Affine2d::rotation(reference.rotation()) * Affine2d::scaling(s.sx, s.sy) *
+           Affine2d::translation(-origin.x, -origin.y);
+}
+
+}  // namespace
+
+std::vector<ZcDbObjectId> BlockDrawOrder(ZcDbObjectId blockId)
+{
+    ZcDbObjectPointer<ZcDbBlockTableRecord> block(blockId, ZcDb::kForRead);
+    if (!block) return {};
+    std::vector<ZcDbObjectId> ids;
+    ZcDbSortentsTable* table = nullptr;
+    if (block->getSortentsTable(table, ZcDb::kForRead) == Zcad::eOk) {
+        const auto es = table->getFullDrawOrder(ids);
+        table->close();
+        if (es == Zcad::eOk) return ids;
+        ids.clear();
+    }
+    for (const ZcDbObjectId id : block->entityIds())
+        if (!id.isErased()) ids.push_back(id);
+    return ids;
+}
+
+DrawingWalker::DrawingWalker(DrawingStyles& styles, GraphicsSink& sink)
+    : styles_(styles), sink_(sink)
+{
+}
+
+void DrawingWalker::drawLayout(ZcDbObjectId blockId,
+                               const std::function<void(std::size_t, std::size_t)>& progress)
+{
+    const std::vector<ZcDbObjectId> ids = BlockDrawOrder(blockId);
+    const BlockContext top;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        drawEntity(ids[i], top);
+        if (progress) progress(i + 1, ids.size());
+    }
+}
+
+void DrawingWalker::drawEntity(ZcDbObjectId id, const BlockContext& context)
+{
+    ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForRead);
+    if (!entity) return;
+    const EntityLook look = LookOf(*entity.object(), context, styles_);
+    if (const auto* reference = ZcDbBlockReference::cast(entity.object())) {
+        // An insert on a layer that is only off still shows what it holds on other layers.
+        if (entity->isVisible() && !look.layer->frozen) drawReference(*reference, look, context);
+        return;
+    }
+    if (!look.shown) return;
+    if (!DrawEntity(*entity.object(), {sink_, styles_, context, look})) skip(*entity.object());
+}
+
+void DrawingWalker::drawReference(const ZcDbBlockReference& reference, const EntityLook& look,
+                                  const BlockContext& context)
+{
+    if (context.depth < kMaxNesting) {
+        ZcDbObjectPointer<ZcDbBlockTableRecord> block(reference.blockTableRecord(), ZcDb::kForRead);
+        if (block) {
+            const BlockContext inner =
+                InnerContext(context, look, BlockToOuter(reference, block->origin()));
+            block.close();
+            for (const ZcDbObjectId id : drawOrder(reference.blockTableRecord()))
+                drawEntity(id, inner);
+        }
+    }
+    // Attributes stand in the reference's own coordinates and take its ByBlock properties.
+    BlockContext attributes = InnerContext(context, look, {});
+    for (const ZcDbObjectId id : reference.attributeIds()) {
+        ZcDbObjectPointer<ZcDbAttribute> attribute(id, ZcDb::kForRead);
+        if (!attribute || attribute->isErased() || attribute->isInvisible()) continue;
+        const EntityLook attributeLook = LookOf(*attribute.object(), attributes, styles_);
+        if (attributeLook.shown)
+            DrawEntity(*attribute.object(), {sink_, styles_, attributes, attributeLook});
+    }
+}
+
+const std::vector<ZcDbObjectId>& DrawingWalker::drawOrder(ZcDbObjectId blockId)
+{
+    const auto [it, added] = orders_.try_emplace(blockId);
+    if (added) it->second = BlockDrawOrder(blockId);
+    return it->second;
+}
+
+void DrawingWalker::skip(const ZcDbEntity& entity) { ++skipped_[KindName(entity)]; }

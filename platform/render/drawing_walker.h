@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/db/object_id.h"
+#include "platform/render/entity_look.h"
+#include "platform/render/graphics_sink.h"
+
+class ZcDbBlockReference;
+class ZcDbEntity;
+
+// Entities without a picture, counted by kind ("DIMENSION" → 3).
+using SkippedKinds = std::map<std::string, std::size_t>;
+
+// Walks a layout's entities in draw order, into the blocks they reference, and sends what each
+// shows to a sink; hidden layers, invisible entities and kinds without a picture send nothing.
+class DrawingWalker {
+public:
+    DrawingWalker(DrawingStyles& styles, GraphicsSink& sink);
+
+    // progress(done, total) after each top-level entity.
+    void drawLayout(ZcDbObjectId blockId,
+                    const std::function<void(std::size_t, std::size_t)>& progress = {});
+    const SkippedKinds& skipped() const { return skipped_; }
+
+private:
+    void drawEntity(ZcDbObjectId id, const BlockContext& context);
+    void drawReference(const ZcDbBlockReference& reference, const EntityLook& look,
+                       const BlockContext& context);
+    const std::vector<ZcDbObjectId>& drawOrder(ZcDbObjectId blockId);
+    void skip(const ZcDbEntity& entity);
+
+    DrawingStyles& styles_;
+    GraphicsSink& sink_;
+    SkippedKinds skipped_;
+    std::unordered_map<ZcDbObjectId, std::vector<ZcDbObjectId>> orders_;
+};
+
+// A block's entities in the order they are drawn: by the block's draw-order table when it has
+// one, else as they were added.
+std::vector<ZcDbObjectId> BlockDrawOrder(ZcDbObjectId blockId);

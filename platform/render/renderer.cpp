@@ -1,0 +1,212 @@
+#include "platform/render/renderer.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/db/database.h"
+#include "platform/render/cairo_sink.h"
+#include "platform/render/canvas_view.h"
+#include "platform/render/drawing_styles.h"
+#include "platform/render/png_writer.h"
+#include "platform/render/progress_line.h"
+
+namespace {
+
+struct FormatTraits {
+    PictureFormat format;
+    const char* extension;
+    double unitsPerMm;       // pixels at 96 per inch, or points
+    double defaultLongSide;  // 2000 pixels, or the long side of A3
+    double largestSide;
+    double thinnestLine;
+};
+
+constexpr double kPixelsPerMm = 96.0 / 25.4, kPointsPerMm = 72.0 / 25.4;
+constexpr FormatTraits kFormats[] = {
+    {PictureFormat::kPng, ".png", kPixelsPerMm, 2000.0, 32000.0, 1.0},
+    {PictureFormat::kSvg, ".svg", kPixelsPerMm, 2000.0, 32000.0, 1.0},
+    {PictureFormat::kPdf, ".pdf", kPointsPerMm, 420.0 * kPointsPerMm, 14400.0, 0.1 * kPointsPerMm},
+};
+
+const FormatTraits& TraitsOf(PictureFormat format)
+{
+    return *std::ranges::find(kFormats, format, &FormatTraits::format);
+}
+
+// Extents leave this much room around the drawing, as a share of its size.
+constexpr double kMargin = 0.02;
+
+Box2d WithMargin(Box2d box)
+{
+    if (box.empty) return box;
+    const double pad = std::max(box.width(), box.height()) * kMargin;
+    return {box.minX - pad, box.minY - pad, box.maxX + pad, box.maxY + pad, false};
+}
+
+// Draws the model space once or twice (measuring first when no window is given), with one
+// progress line over both passes.
+class Job {
+public:
+    Job(const ZcDbDatabase& db, const RenderOptions& options)
+        : db_(db),
+          options_(options),
+          styles_(db, options.background == Background::kBlack ? ZcCmRgb{255, 255, 255}
+                                                               : ZcCmRgb{0, 0, 0}),
+          progress_(options.progress, options.progressLabel),
+          passes_(options.window ? 1 : 2)
+    {
+    }
+
+    CanvasView plan(const FormatTraits& traits)
+    {
+        ViewRequest request;
+        request.area = options_.window ? *options_.window : WithMargin(measure());
+        request.width = options_.width;
+        request.height = options_.height;
+        request.scale = options_.scale;
+        request.unitsPerMm = traits.unitsPerMm;
+        request.defaultLongSide = traits.defaultLongSide;
+        request.largestSide = traits.largestSide;
+        return FitView(request);
+    }
+
+    SkippedKinds paint(cairo_t* cr, const CanvasView& view, const FormatTraits& traits)
+    {
+        const ZcCmRgb paper = options_.background == Background::kBlack ? ZcCmRgb{0, 0, 0}
+                                                                          : ZcCmRgb{255, 255, 255};
+        cairo_set_source_rgb(cr, paper.red / 255.0, paper.green / 255.0, paper.blue / 255.0);
+        cairo_paint(cr);
+        CairoSink sink(cr, {view.worldToCanvas, traits.unitsPerMm, traits.thinnestLine});
+        DrawingWalker walker(styles_, sink);
+        walker.drawLayout(db_.modelSpaceId(), reporter(passes_ - 1));
+        return walker.skipped();
+    }
+
+private:
+    Box2d measure()
+    {
+        ExtentsSink sink;
+        DrawingWalker(styles_, sink).drawLayout(db_.modelSpaceId(), reporter(0));
+        return sink.box();
+    }
+
+    std::function<void(std::size_t, std::size_t)> reporter(int pass)
+    {
+        return [this, pass](std::size_t done, std::size_t total) {
+            progress_.update(done + total * pass, total * passes_);
+        };
+    }
+
+    const ZcDbDatabase& db_;
+    const RenderOptions& options_;
+    DrawingStyles styles_;
+    ProgressLine progress_;
+    int passes_;
+};
+
+std::string CheckOptions(const RenderOptions& options)
+{
+    if (strcasecmp(options.layout.c_str(), "Model") != 0)
+        return "layout \"" + options.layout + "\": only the model space can be drawn yet";
+    if (options.window && !(options.window->width() > 0 && options.window->height() > 0))
+        return "the window has no area";
+    return {};
+}
+
+std::string SurfaceError(cairo_surface_t* surface, const std::filesystem::path& file)
+{
+    const cairo_status_t status = cairo_surface_status(surface);
+    if (status == CAIRO_STATUS_SUCCESS) return {};
+    return "cannot write \"" + file.string() + "\": " + cairo_status_to_string(status);
+}
+
+CairoSurface VectorSurface(PictureFormat format, const std::filesystem::path& file,
+                           const CanvasView& view)
+{
+    if (format == PictureFormat::kSvg)
+        return CairoSurface(cairo_svg_surface_create(file.c_str(), view.width, view.height));
+    return CairoSurface(cairo_pdf_surface_create(file.c_str(), view.width, view.height));
+}
+
+}  // namespace
+
+std::optional<PictureFormat> PictureFormatOf(const std::filesystem::path& file)
+{
+    const std::string extension = file.extension().string();
+    for (const auto& traits : kFormats)
+        if (strcasecmp(extension.c_str(), traits.extension) == 0) return traits.format;
+    return std::nullopt;
+}
+
+CairoSurface RenderImage(const ZcDbDatabase& db, const RenderOptions& options, RenderReport& report)
+{
+    report.error = CheckOptions(options);
+    if (!report.error.empty()) return nullptr;
+    const FormatTraits& traits = TraitsOf(PictureFormat::kPng);
+    Job job(db, options);
+    const CanvasView view = job.plan(traits);
+    report.error = view.error;
+    if (!report.error.empty()) return nullptr;
+    report.width = view.width;
+    report.height = view.height;
+    CairoSurface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, view.width, view.height));
+    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) {
+        report.error = "no memory for a picture of " + std::to_string(view.width) + " x " +
+                       std::to_string(view.height) + " pixels";
+        return nullptr;
+    }
+    const CairoContext cr(cairo_create(image.get()));
+    report.skipped = job.paint(cr.get(), view, traits);
+    return image;
+}
+
+RenderReport RenderDrawing(const ZcDbDatabase& db, const std::filesystem::path& file,
+                           const RenderOptions& options)
+{
+    RenderReport report;
+    const auto format = PictureFormatOf(file);
+    if (!format) {
+        report.error = "\"" + file.string() + "\": the picture must be a .png, .svg or .pdf file";
+        return report;
+    }
+    if (*format == PictureFormat::kPng) {
+        const CairoSurface image = RenderImage(db, options, report);
+        if (image) report.error = WritePng(image.get(), file);
+        return report;
+    }
+    report.error = CheckOptions(options);
+    if (!report.error.empty()) return report;
+    const FormatTraits& traits = TraitsOf(*format);
+    Job job(db, options);
+    const CanvasView view = job.plan(traits);
+    report.error = view.error;
+    if (!report.error.empty()) return report;
+    report.width = view.width;
+    report.height = view.height;
+    const CairoSurface surface = VectorSurface(*format, file, view);
+    if (report.error = SurfaceError(surface.get(), file); !report.error.empty()) return report;
+    {
+        const CairoContext cr(cairo_create(surface.get()));
+        report.skipped = job.paint(cr.get(), view, traits);
+    }
+    cairo_surface_finish(surface.get());
+    report.error = SurfaceError(surface.get(), file);
+    return report;
+}
+
+std::string SkippedSummary(const SkippedKinds& skipped)
+{
+    std::size_t total = 0;
+    std::ostringstream kinds;
+    for (const auto& [kind, count] : skipped) {
+        kinds << (total ? ", " : "") << count << ' ' << kind;
+        total += count;
+    }
+    if (total == 0) return {};
+    return "Skipped " + std::to_string(total) + (total == 1 ? " entity" : " entities") +
+           " without a picture: " + kinds.str();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "platform/render/cairo_handles.h"
+#include "platform/render/drawing_walker.h"
+#include "platform/render/extents_sink.h"
+
+class ZcDbDatabase;
+
+enum class PictureFormat { kPng, kSvg, kPdf };
+// By the file's extension (.png, .svg, .pdf, any case); nullopt for others.
+std::optional<PictureFormat> PictureFormatOf(const std::filesystem::path& file);
+
+enum class Background { kWhite, kBlack };
+
+struct RenderOptions {
+    std::optional<Box2d> window;  // drawing units; the drawing's extents when absent
+    int width = 0, height = 0;    // pixels (points for PDF); 0: from the scale or the default
+    double scale = 0.0;           // drawing units per millimetre on paper; 0: fit the size
+    Background background = Background::kWhite;
+    std::string layout = "Model";  // paper space layouts are not drawn yet
+    std::ostream* progress = nullptr;  // where a progress line goes on long drawings
+    std::string progressLabel = "Rendering";
+};
+
+struct RenderReport {
+    std::string error;  // empty on success
+    int width = 0, height = 0;
+    SkippedKinds skipped;
+};
+
+// Draws the drawing's model space into a picture file of the format its extension names.
+RenderReport RenderDrawing(const ZcDbDatabase& db, const std::filesystem::path& file,
+                           const RenderOptions& options);
+
+// The same into an image in memory (for previews and tests); null with report.error set when it
+// cannot be drawn.
+CairoSurface RenderImage(const ZcDbDatabase& db, const RenderOptions& options,
+                         RenderReport& report);
+
+// "Skipped 3 entities without a picture: 2 DIMENSION, 1 VIEWPORT"; empty when none were.
+std::string SkippedSummary(const SkippedKinds& skipped);

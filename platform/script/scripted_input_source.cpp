@@ -99,7 +99,7 @@ InputAnswer ScriptedInputSource::Next(const InputRequest& request)
     if (line->text == "esc")
         return Answer(InputAnswer::Kind::Cancel, *line);
     if (line->text == "enter" && request.enterAllowed)
-        return InputAnswer{.kind = InputAnswer::Kind::Enter};  // the window shows no text for Enter
+        return Answer(InputAnswer::Kind::Enter, {});  // the window shows no text for Enter
     if (line->text.starts_with("dialog ")) {
         cursor_.Reject(*line, Waiting(request), "no dialog is open");
         return InputAnswer::Cancel();

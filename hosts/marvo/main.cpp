@@ -1,0 +1,50 @@
+#include <cstring>
+#include <iostream>
+
+#include "hosts/marvo/render_command.h"
+#include "hosts/marvo/subcommands.h"
+
+namespace {
+
+struct Subcommand {
+    const char* name;
+    int (*run)(const std::vector<std::string>&);
+    const char* usage;
+};
+
+const Subcommand kSubcommands[] = {
+    {"run", RunCommand, "marvo run SCRIPT [-d IN.dxf] [-o OUT.dxf] [--lang en|pl]"},
+    {"shell", ShellCommand, "marvo shell [IN.dxf] [--lang en|pl]"},
+    {"commands", CommandsCommand, "marvo commands [--lang en|pl]"},
+    {"info", InfoCommand, "marvo info PLAN.dxf"},
+    {"convert", ConvertCommand, "marvo convert IN.dxf -o OUT.dxf"},
+    {"render", RunRenderCommand, "marvo render PLAN.dxf -o OUT.png|svg|pdf [options]"},
+};
+
+int Usage()
+{
+    std::cerr << "usage:\n";
+    for (const Subcommand& s : kSubcommands)
+        std::cerr << "  " << s.usage << "\n";
+    return 2;
+}
+
+}  // namespace
+
+int Fail(const std::string& message)
+{
+    std::cerr << "marvo: " << message << "\n";
+    return 1;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return Usage();
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    for (const Subcommand& s : kSubcommands)
+        if (std::strcmp(argv[1], s.name) == 0)
+            return s.run(args);
+    std::cerr << "marvo: unknown subcommand \"" << argv[1] << "\"\n";
+    return Usage();
+}

@@ -1,0 +1,31 @@
+#include "hosts/marvo/options.h"
+
+#include <algorithm>
+
+std::optional<std::string> Arguments::Option(const std::string& name) const
+{
+    const auto it = options.find(name);
+    return it == options.end() ? std::nullopt : std::optional(it->second);
+}
+
+Arguments ParseArguments(const std::vector<std::string>& args, const std::vector<std::string>& optionNames)
+{
+    Arguments parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.size() < 2 || arg[0] != '-') {
+            parsed.positional.push_back(arg);
+            continue;
+        }
+        if (std::find(optionNames.begin(), optionNames.end(), arg) == optionNames.end()) {
+            parsed.error = "unknown option " + arg;
+            return parsed;
+        }
+        if (i + 1 >= args.size()) {
+            parsed.error = "option " + arg + " needs a value";
+            return parsed;
+        }
+        parsed.options[arg] = args[++i];
+    }
+    return parsed;
+}

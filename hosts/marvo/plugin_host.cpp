@@ -1,0 +1,48 @@
+#include "hosts/marvo/plugin_host.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/db/database.h"
+#include "platform/sys/plugin_module.h"
+#include "platform/sys/registry.h"
+
+namespace {
+
+std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
+std::string InstallationFolder()
+{
+    const char* fromEnvironment = std::getenv("MARVO_INSTALL_DIR");
+    if (fromEnvironment && *fromEnvironment)
+        return fromEnvironment;
+    return (ProgramFolder() / "install").string();
+}
+
+// Empty, or why the registry could not be set up.
+std::string SetUpRegistry()
+{
+    const char* chosen = std::getenv("MARVO_REGISTRY");
+    if (chosen && *chosen)
+        return {};
+    const std::string folder = InstallationFolder();
+    const std::string file = folder + "/registry.txt";
+    SetDefaultRegistryFile(file);
+    return WriteRegistryString(file, "SOFTWARE\\VESKOR\\Marvo", "Path", folder);
+}
+
+}  // namespace
+
+LoadedPlugin LoadPlugin(const std::string& language, ZcDbDatabase& database)
+{
+    if (language != "en" && language != "pl")
+        return {nullptr, "unknown language \"" + language + "\": expected en or pl"};
+    if (const std::string error = SetUpRegistry(); !error.empty())
+        return {nullptr, "cannot set up the registry: " + error};
+    const std::filesystem::path file = ProgramFolder() / ("libmarvo-" + language + ".so");
+    if (!std::filesystem::exists(file))
+        return {nullptr, "plug-in " + file.string() + " not found"};
+    zcdbSetWorkingDatabase(&database);
+    PluginModule::LoadResult loaded = PluginModule::Load(file.string());
+    return {std::move(loaded.module), std::move(loaded.error)};
+}

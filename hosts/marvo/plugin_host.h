@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class PluginModule;
+class ZcDbDatabase;
+
+// The plug-in build of a language ("en", "pl") loaded into the drawing, with the installation
+// folder set up for it: MARVO_INSTALL_DIR, or the folder built beside this program. Unless
+// MARVO_REGISTRY names another registry file, the one in the installation folder is used and
+// points the plug-in at that folder.
+struct LoadedPlugin {
+    std::unique_ptr<PluginModule> module;  // none when loading failed
+    std::string error;
+};
+LoadedPlugin LoadPlugin(const std::string& language, ZcDbDatabase& database);

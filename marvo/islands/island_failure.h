@@ -8,10 +8,8 @@ enum class IslandFailure {
     Slant,
     Width,
     Length,
-    InletJoint,
-    OutletJoint,
-    InletBend,
-    OutletBend,
+    InletEdge,
+    OutletEdge,
 };
 
 // The one-line message shown to the user.

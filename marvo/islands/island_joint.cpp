@@ -3,7 +3,6 @@
 #include "marvo/geometry/intersections.h"
 #include "marvo/geometry/lines.h"
 #include "marvo/geometry/points.h"
-#include "marvo/islands/island_polyline.h"
 
 RoundaboutJoint JoinRoundabout(const IslandFrame& frame, ZcGePoint3d e0, ZcGePoint3d e1,
                                double r)
@@ -22,9 +21,4 @@ ZcGePoint3d NearerCandidate(const PointArray& candidates, ZcGePoint3d P1)
     if (candidates[0].distanceTo(P1) < candidates[1].distanceTo(P1))
         return candidates[0];
     return candidates[1];
-}
-
-bool IsFinite(const RoundaboutJoint& joint)
-{
-    return IsFinite(joint.centre) && IsFinite(joint.onEdge) && IsFinite(joint.onCircle);
 }

@@ -18,5 +18,3 @@ RoundaboutJoint JoinRoundabout(const IslandFrame& frame, ZcGePoint3d e0, ZcGePoi
 
 // Of one or two candidate centres, the one nearer to P1; the second when both are as near.
 ZcGePoint3d NearerCandidate(const PointArray& candidates, ZcGePoint3d P1);
-
-bool IsFinite(const RoundaboutJoint& joint);

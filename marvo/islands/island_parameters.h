@@ -21,6 +21,8 @@ struct IslandParameters {
     double Rw1 = 50.0;   // inlet bend radius
     double L1 = 0.0;     // island left beyond the pedestrian crossing; 0: no crossing
     double L2 = 0.0;     // pedestrian crossing width
+
+    bool operator==(const IslandParameters&) const = default;
 };
 
 // The accepted range of a dimension the dialog checks; the others take any number.

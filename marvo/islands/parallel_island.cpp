@@ -7,6 +7,7 @@
 #include "marvo/geometry/lines.h"
 #include "marvo/geometry/points.h"
 #include "marvo/islands/island_frame.h"
+#include "marvo/islands/island_joint.h"
 #include "marvo/islands/island_side.h"
 #include "marvo/islands/island_slant.h"
 
@@ -91,8 +92,8 @@ IslandVertex FilletStart(const PointArray& fillet, Turn turn)
 
 // From the joint with the roundabout along the island, bending into the edge beside the tail
 // and then into the road.
-RoadwayEdge Edge(const IslandFrame& frame, const Rectangle& r, ZcGePoint3d baseCorner,
-                 ZcGePoint3d endCorner, const IslandSide& side, double roadWidth)
+IslandPolyline Edge(const IslandFrame& frame, const Rectangle& r, ZcGePoint3d baseCorner,
+                    ZcGePoint3d endCorner, const IslandSide& side, double roadWidth)
 {
     const PointArray along = OffsetSegment(baseCorner, endCorner, frame.P1, -side.width);
     const PointArray slanted = OffsetSegment(endCorner, r.T, frame.P1, -side.width);
@@ -103,20 +104,18 @@ RoadwayEdge Edge(const IslandFrame& frame, const Rectangle& r, ZcGePoint3d baseC
     const PointArray intoRoad = FilletCentre(slanted[0], slanted[1], road[0], road[1],
                                              side.bendRadius, joint.centre);
     const Turn opposite = Opposite(side.turn);
-    IslandPolyline polyline{
-        {Vertex(joint.onCircle, ArcBulge(joint.onCircle, joint.onEdge, joint.centre, opposite)),
-         Vertex(joint.onEdge), FilletStart(intoSlant, side.turn), Vertex(intoSlant[2]),
-         FilletStart(intoRoad, opposite), Vertex(intoRoad[2])}};
-    return {joint, std::move(polyline)};
+    return {{Vertex(joint.onCircle, ArcBulge(joint.onCircle, joint.onEdge, joint.centre, opposite)),
+             Vertex(joint.onEdge), FilletStart(intoSlant, side.turn), Vertex(intoSlant[2]),
+             FilletStart(intoRoad, opposite), Vertex(intoRoad[2])}};
 }
 
 struct Construction {
     IslandFrame frame;
     Rectangle rectangle;
-    RoadwayEdge inlet, outlet;
+    IslandPolyline inlet, outlet;
 };
 
-IslandFailure Diagnose(const Construction& c, const IslandParameters& p)
+IslandFailure Diagnose(const Construction& c)
 {
     const Rectangle& r = c.rectangle;
     if (!HasDirection(c.frame))
@@ -127,8 +126,10 @@ IslandFailure Diagnose(const Construction& c, const IslandParameters& p)
         return IslandFailure::Length;
     if (r.BL.isEqualTo(r.BR))
         return IslandFailure::Width;
+    if (!IsFinite(c.inlet))
+        return IslandFailure::InletEdge;
     // The tail and the island are finite once the slant and the rectangle are.
-    return EdgesFailure(c.inlet, c.outlet, p).value_or(IslandFailure::Length);
+    return IslandFailure::OutletEdge;
 }
 
 }  // namespace
@@ -146,10 +147,10 @@ IslandBuild BuildParallelIsland(const IslandParameters& parameters, ZcGePoint3d 
     c.inlet = Edge(c.frame, r, r.BL, r.EL, InletSide(parameters), parameters.Sd);
     c.outlet = Edge(c.frame, r, r.BR, r.ER, OutletSide(parameters), parameters.Sd);
 
-    IslandPolylines polylines{Tail(r), c.inlet.polyline, c.outlet.polyline};
+    IslandPolylines polylines{Tail(r), c.inlet, c.outlet};
     const IslandPolylines island = Island(r, parameters);
     polylines.insert(polylines.end(), island.begin(), island.end());
     if (!IsFinite(polylines))
-        return Diagnose(c, parameters);
+        return Diagnose(c);
     return polylines;
 }

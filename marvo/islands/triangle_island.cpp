@@ -7,6 +7,7 @@
 #include "marvo/geometry/lines.h"
 #include "marvo/geometry/points.h"
 #include "marvo/islands/island_frame.h"
+#include "marvo/islands/island_joint.h"
 #include "marvo/islands/island_side.h"
 #include "marvo/islands/island_slant.h"
 
@@ -77,8 +78,8 @@ IslandPolyline Outline(const Triangle& t) { return Closed({Vertex(t.BL), Vertex(
 
 // From the road, bending with the side's bend radius into the edge beside the island, and
 // along it to the joint with the roundabout.
-RoadwayEdge Edge(const IslandFrame& frame, const Triangle& t, ZcGePoint3d corner,
-                 const IslandSide& side, double roadWidth)
+IslandPolyline Edge(const IslandFrame& frame, const Triangle& t, ZcGePoint3d corner,
+                    const IslandSide& side, double roadWidth)
 {
     const PointArray road = OffsetSegment(frame.P1, frame.P2, corner, roadWidth / 2.0);
     const PointArray edge = OffsetSegment(corner, t.X, frame.P1, -side.width);
@@ -88,31 +89,34 @@ RoadwayEdge Edge(const IslandFrame& frame, const Triangle& t, ZcGePoint3d corner
     const ZcGePoint3d onRoad = FootOnLine(K, road[0], road[1]);
     const ZcGePoint3d onEdge = FootOnLine(K, edge[0], edge[1]);
     const RoundaboutJoint joint = JoinRoundabout(frame, edge[0], edge[1], side.jointRadius);
-    IslandPolyline polyline{{Vertex(onRoad, ArcBulge(onRoad, onEdge, K, side.turn)),
-                             Vertex(onEdge),
-                             Vertex(joint.onEdge,
-                                    ArcBulge(joint.onEdge, joint.onCircle, joint.centre, side.turn)),
-                             Vertex(joint.onCircle)}};
-    return {joint, std::move(polyline)};
+    return {{Vertex(onRoad, ArcBulge(onRoad, onEdge, K, side.turn)), Vertex(onEdge),
+             Vertex(joint.onEdge, ArcBulge(joint.onEdge, joint.onCircle, joint.centre, side.turn)),
+             Vertex(joint.onCircle)}};
 }
 
 struct Construction {
     IslandFrame frame;
     Triangle triangle;
     IslandPolylines island;
-    RoadwayEdge inlet, outlet;
+    IslandPolyline inlet, outlet;
 };
 
-IslandFailure Diagnose(const Construction& c, const IslandParameters& p)
+IslandFailure Diagnose(const Construction& c)
 {
+    const Triangle& t = c.triangle;
     if (!HasDirection(c.frame))
         return IslandFailure::NoDirection;
-    if (!IsFinite(c.triangle.X))
-        return IslandFailure::Slant;
-    if (!IsFinite(c.island))
+    if (t.BL.isEqualTo(t.BR))
         return IslandFailure::Width;
-    // The triangle's outline is finite once its apex and the island are.
-    return EdgesFailure(c.inlet, c.outlet, p).value_or(IslandFailure::Width);
+    // A vertical slant puts the apex on the base.
+    if (!IsFinite(t.X) || t.X.isEqualTo(c.frame.P1))
+        return IslandFailure::Slant;
+    if (!IsFinite(c.inlet))
+        return IslandFailure::InletEdge;
+    if (!IsFinite(c.outlet))
+        return IslandFailure::OutletEdge;
+    // Only the island and its triangle are left; they collapse with the width.
+    return IslandFailure::Width;
 }
 
 }  // namespace
@@ -132,9 +136,9 @@ IslandBuild BuildTriangleIsland(const IslandParameters& parameters, ZcGePoint3d 
 
     IslandPolylines polylines = c.island;
     polylines.push_back(Outline(c.triangle));
-    polylines.push_back(c.inlet.polyline);
-    polylines.push_back(c.outlet.polyline);
+    polylines.push_back(c.inlet);
+    polylines.push_back(c.outlet);
     if (!IsFinite(polylines))
-        return Diagnose(c, parameters);
+        return Diagnose(c);
     return polylines;
 }

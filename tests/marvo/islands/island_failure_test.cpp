@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <variant>
+
+#include "marvo/islands/island_presets.h"
+#include "marvo/islands/parallel_island.h"
+#include "marvo/islands/triangle_island.h"
+
+namespace {
+
+using Builder = std::function<IslandBuild(const IslandParameters&, ZcGePoint3d, ZcGePoint3d)>;
+
+const ZcGePoint3d kP1{0, 0, 0};
+const ZcGePoint3d kP2{10, 0, 0};
+
+struct DegenerateCase {
+    const char* name;
+    IslandType type;
+    std::function<void(IslandParameters&)> change;
+    ZcGePoint3d P2;
+    IslandFailure failure;
+};
+
+Builder BuilderOf(IslandType type)
+{
+    if (type == IslandType::Parallel)
+        return BuildParallelIsland;
+    return BuildTriangleIsland;
+}
+
+IslandBuild Build(IslandType type, const std::function<void(IslandParameters&)>& change,
+                  ZcGePoint3d P2 = kP2)
+{
+    IslandParameters parameters;
+    ApplyIslandPresets(parameters, type);
+    change(parameters);
+    return BuilderOf(type)(parameters, kP1, P2);
+}
+
+class NoRoom : public testing::TestWithParam<DegenerateCase> {};
+
+TEST_P(NoRoom, NamesTheDimensionAndGivesNoPolylines)
+{
+    const DegenerateCase& c = GetParam();
+    const IslandBuild build = Build(c.type, c.change, c.P2);
+    ASSERT_TRUE(std::holds_alternative<IslandFailure>(build));
+    EXPECT_EQ(std::get<IslandFailure>(build), c.failure)
+        << IslandFailureText(std::get<IslandFailure>(build));
+}
+
+constexpr auto T = IslandType::Triangle;
+constexpr auto P = IslandType::Parallel;
+const auto kUnchanged = [](IslandParameters&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    RoundaboutIslands, NoRoom,
+    testing::Values(
+        DegenerateCase{"TriangleCoincidentPoints", T, kUnchanged, kP1, IslandFailure::NoDirection},
+        DegenerateCase{"ParalellCoincidentPoints", P, kUnchanged, kP1, IslandFailure::NoDirection},
+        DegenerateCase{"TriangleZeroSlant", T, [](auto& p) { p.A = "0:10"; }, kP2,
+                       IslandFailure::Slant},
+        DegenerateCase{"ParalellZeroSlant", P, [](auto& p) { p.A = "0:10"; }, kP2,
+                       IslandFailure::Slant},
+        DegenerateCase{"TriangleNoNumbers", T, [](auto& p) { p.A = "x:y"; }, kP2,
+                       IslandFailure::Slant},
+        DegenerateCase{"TriangleZeroWidth", T, [](auto& p) { p.S = 0; }, kP2,
+                       IslandFailure::Width},
+        DegenerateCase{"ParalellZeroWidth", P, [](auto& p) { p.S = 0; }, kP2,
+                       IslandFailure::Width},
+        DegenerateCase{"ParalellZeroLength", P, [](auto& p) { p.L = 0; }, kP2,
+                       IslandFailure::Length},
+        DegenerateCase{"TriangleInletMissesTheRoundabout", T, [](auto& p) { p.R = 5; }, kP2,
+                       IslandFailure::InletEdge},
+        DegenerateCase{"TriangleOutletMissesTheRoundabout", T, [](auto& p) { p.R = 7; }, kP2,
+                       IslandFailure::OutletEdge},
+        DegenerateCase{"ParalellInletMissesTheRoundabout", P, [](auto& p) { p.R = 4; }, kP2,
+                       IslandFailure::InletEdge},
+        DegenerateCase{"ParalellOutletMissesTheRoundabout", P, [](auto& p) { p.R = 5; }, kP2,
+                       IslandFailure::OutletEdge},
+        DegenerateCase{"ParalellInletAlongTheAxis", P, [](auto& p) { p.Sw = -1.25; }, kP2,
+                       IslandFailure::InletEdge},
+        DegenerateCase{"TriangleVerticalSlant", T, [](auto& p) { p.A = "1:0"; }, kP2,
+                       IslandFailure::Slant}),
+    [](const testing::TestParamInfo<DegenerateCase>& info) { return info.param.name; });
+
+bool AllFinite(const IslandPolylines& polylines)
+{
+    for (const IslandPolyline& polyline : polylines) {
+        if (!IsFinite(polyline))
+            return false;
+    }
+    return !polylines.empty();
+}
+
+class FiniteDegenerate : public testing::TestWithParam<DegenerateCase> {};
+
+// Dimensions that only give a self-crossing or collapsed outline are drawn as constructed.
+TEST_P(FiniteDegenerate, IsDrawnAsConstructed)
+{
+    const DegenerateCase& c = GetParam();
+    const IslandBuild build = Build(c.type, c.change, c.P2);
+    ASSERT_TRUE(std::holds_alternative<IslandPolylines>(build))
+        << IslandFailureText(std::get<IslandFailure>(build));
+    EXPECT_TRUE(AllFinite(std::get<IslandPolylines>(build)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RoundaboutIslands, FiniteDegenerate,
+    testing::Values(
+        DegenerateCase{"TriangleLongerThanItsApex", T, [](auto& p) { p.L = 25; }, kP2, {}},
+        DegenerateCase{"TriangleAsLongAsItsApex", T, [](auto& p) { p.L = 20; }, kP2, {}},
+        DegenerateCase{"TriangleWithoutLength", T, [](auto& p) { p.L = 0; }, kP2, {}},
+        DegenerateCase{"TriangleCornerRadiusBeyondTheWidth", T, [](auto& p) { p.R1 = 2; p.S = 1; },
+                       kP2, {}},
+        DegenerateCase{"TriangleNegativeSlant", T, [](auto& p) { p.A = "-1:10"; }, kP2, {}},
+        DegenerateCase{"TriangleRoadWithoutWidth", T, [](auto& p) { p.Sd = 0; }, kP2, {}},
+        DegenerateCase{"TriangleBendsBeyondTheEdges", T, [](auto& p) { p.Rw1 = p.Ru1 = 5000; },
+                       kP2, {}},
+        DegenerateCase{"ParalellCornerRadiusBeyondTheWidth", P, [](auto& p) { p.R1 = 2; }, kP2,
+                       {}},
+        DegenerateCase{"ParalellCrossingBeyondTheLength", P, [](auto& p) { p.L1 = 10; p.L2 = 8; },
+                       kP2, {}},
+        DegenerateCase{"ParalellVerticalSlant", P, [](auto& p) { p.A = "1:0"; }, kP2, {}},
+        DegenerateCase{"ParalellRoadWithoutWidth", P, [](auto& p) { p.Sd = 0; }, kP2, {}},
+        DegenerateCase{"ParalellBendsBeyondTheEdges", P, [](auto& p) { p.Rw1 = p.Ru1 = 5000; },
+                       kP2, {}}),
+    [](const testing::TestParamInfo<DegenerateCase>& info) { return info.param.name; });
+
+struct SharpCase {
+    IslandType type;
+    std::vector<std::pair<std::size_t, std::size_t>> corners;  // polyline, vertex
+};
+
+// Without a corner radius the fillet has no length; its corner stays sharp.
+TEST(RoundaboutIslands, ZeroCornerRadiusLeavesSharpCorners)
+{
+    for (const SharpCase& c : {SharpCase{T, {{0, 0}, {0, 4}}},
+                               SharpCase{P, {{3, 0}, {3, 2}, {3, 4}, {3, 6}}}}) {
+        SCOPED_TRACE(c.type == T ? "Triangle" : "Paralell");
+        const IslandBuild build = Build(c.type, [](IslandParameters& p) {
+            p.R1 = 0;
+            p.L1 = 0;
+        });
+        ASSERT_TRUE(std::holds_alternative<IslandPolylines>(build));
+        const IslandPolylines& polylines = std::get<IslandPolylines>(build);
+        for (const auto& [polyline, vertex] : c.corners)
+            EXPECT_EQ(polylines[polyline].vertices[vertex].bulge, 0.0);
+    }
+}
+
+TEST(RoundaboutIslands, EveryFailureHasItsOwnLine)
+{
+    std::set<std::string_view> texts;
+    for (const IslandFailure failure :
+         {IslandFailure::NoDirection, IslandFailure::Slant, IslandFailure::Width,
+          IslandFailure::Length, IslandFailure::InletEdge, IslandFailure::OutletEdge}) {
+        const std::string_view text = IslandFailureText(failure);
+        EXPECT_TRUE(text.ends_with(": nothing drawn.")) << text;
+        EXPECT_EQ(text.find('\n'), std::string_view::npos);
+        texts.insert(text);
+    }
+    EXPECT_EQ(texts.size(), 6u);
+}
+
+}  // namespace

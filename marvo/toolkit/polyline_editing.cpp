@@ -1,0 +1,188 @@
+#include "marvo/toolkit/polyline_editing.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <optional>
+
+#include "marvo/geometry/angles.h"
+#include "marvo/geometry/bulges.h"
+#include "marvo/geometry/lines.h"
+#include "marvo/toolkit/entity_properties.h"
+#include "marvo/toolkit/model_space.h"
+#include "platform/db/arc.h"
+#include "platform/db/circle.h"
+#include "platform/db/line.h"
+#include "platform/db/object_pointer.h"
+#include "platform/db/polyline.h"
+
+namespace {
+
+constexpr double kLineTolerance = 0.0001;
+constexpr double kArcTolerance = 0.001;
+constexpr double kEndTolerance = 0.001;
+constexpr double kAngleTolerance = 1e-9;
+constexpr double kFullTurn = 2 * std::numbers::pi;
+
+ZcGePoint2d Flat(const ZcGePoint3d& p)
+{
+    return {p.x, p.y};
+}
+
+// The polyline that replaces a line, arc or circle, or none for other entities.
+std::unique_ptr<ZcDbPolyline> EquivalentPolyline(const ZcDbEntity& entity)
+{
+    auto polyline = std::make_unique<ZcDbPolyline>();
+    if (const auto* line = ZcDbLine::cast(&entity)) {
+        polyline->addVertexAt(0, Flat(line->startPoint()));
+        polyline->addVertexAt(1, Flat(line->endPoint()));
+    } else if (const auto* arc = ZcDbArc::cast(&entity)) {
+        ZcGePoint3d start, end;
+        arc->getStartPoint(start);
+        arc->getEndPoint(end);
+        polyline->addVertexAt(0, Flat(start), -ArcBulgeCw(end, start, arc->center()));
+        polyline->addVertexAt(1, Flat(end));
+    } else if (const auto* circle = ZcDbCircle::cast(&entity)) {
+        const ZcGePoint3d& c = circle->center();
+        polyline->addVertexAt(0, {c.x + circle->radius(), c.y}, 1.0);
+        polyline->addVertexAt(1, {c.x - circle->radius(), c.y}, 1.0);
+        polyline->setClosed(true);
+    } else {
+        return nullptr;
+    }
+    CopyEntityProperties(entity, *polyline);
+    return polyline;
+}
+
+// Angle from `from` to `to` turning counter-clockwise, in [0, 2π).
+double CounterClockwiseTurn(double from, double to)
+{
+    const double turn = std::fmod(to - from, kFullTurn);
+    return turn < 0 ? turn + kFullTurn : turn;
+}
+
+bool PointOnArc(const ZcGePoint2d& p, const ZcGePoint2d& a, const ZcGePoint2d& b, double bulge)
+{
+    const ZcGePoint2d centre = BulgeCentre2d(a, b, bulge);
+    if (std::abs(centre.distanceTo(p) - BulgeRadius2d(a, b, bulge)) >= kArcTolerance)
+        return false;
+    const double angleA = LineAngle2d(centre, a);
+    const double angleB = LineAngle2d(centre, b);
+    const double angleP = LineAngle2d(centre, p);
+    const double sweep = bulge > 0 ? CounterClockwiseTurn(angleA, angleB)
+                                   : CounterClockwiseTurn(angleB, angleA);
+    const double offset = bulge > 0 ? CounterClockwiseTurn(angleA, angleP)
+                                    : CounterClockwiseTurn(angleP, angleA);
+    return offset <= sweep + kAngleTolerance || offset >= kFullTurn - kAngleTolerance;
+}
+
+// The bulges of the two arcs a → p and p → b that the arc a → b splits into at p.
+std::pair<double, double> SplitBulges(const ZcGePoint2d& a, const ZcGePoint2d& p,
+                                      const ZcGePoint2d& b, double bulge)
+{
+    if (bulge == 0.0)
+        return {0.0, 0.0};
+    const ZcGePoint2d centre = BulgeCentre2d(a, b, bulge);
+    if (bulge < 0)
+        return {ArcBulgeCw2d(a, p, centre), ArcBulgeCw2d(p, b, centre)};
+    return {-ArcBulgeCw2d(p, a, centre), -ArcBulgeCw2d(b, p, centre)};
+}
+
+// The index of the first segment holding p.
+std::optional<unsigned int> SegmentHolding(const ZcDbPolyline& polyline, const ZcGePoint2d& p)
+{
+    const auto& vertices = polyline.vertices();
+    for (unsigned int i = 0; i + 1 < vertices.size(); ++i) {
+        if (PointOnSegment(p, vertices[i].point, vertices[i + 1].point, vertices[i].bulge))
+            return i;
+    }
+    return std::nullopt;
+}
+
+bool NearAnEnd(const ZcDbPolyline& polyline, const ZcGePoint3d& p)
+{
+    ZcGePoint3d start, end;
+    polyline.getStartPoint(start);
+    polyline.getEndPoint(end);
+    return p.distanceTo(start) < kEndTolerance || p.distanceTo(end) < kEndTolerance;
+}
+
+// The part of the polyline from its start to p on segment i, as a new polyline.
+std::unique_ptr<ZcDbPolyline> HeadPart(const ZcDbPolyline& polyline, unsigned int i,
+                                       const ZcGePoint2d& p)
+{
+    const ZcDbPolyline::Vertex a = polyline.vertices()[i];
+    const ZcGePoint2d b = polyline.vertices()[i + 1].point;
+    std::unique_ptr<ZcDbPolyline> head(ZcDbPolyline::cast(polyline.clone().release()));
+    TruncatePolyline(*head, i + 1);
+    head->setBulgeAt(i, SplitBulges(a.point, p, b, a.bulge).first);
+    head->addVertexAt(i + 1, p, 0.0, a.startWidth, a.endWidth);
+    return head;
+}
+
+// Cuts the polyline (open for write) back to its part from p on segment i to its end.
+void KeepTail(ZcDbPolyline& polyline, unsigned int i, const ZcGePoint2d& p)
+{
+    const ZcDbPolyline::Vertex a = polyline.vertices()[i];
+    const ZcGePoint2d b = polyline.vertices()[i + 1].point;
+    for (unsigned int removed = 0; removed <= i; ++removed)
+        polyline.removeVertexAt(0);
+    polyline.addVertexAt(0, p, SplitBulges(a.point, p, b, a.bulge).second, a.startWidth,
+                         a.endWidth);
+}
+
+}  // namespace
+
+ZcDbObjectId ConvertToPolyline(ZcDbObjectId entityId)
+{
+    const ZcDbObjectPointer<ZcDbEntity> entity(entityId, ZcDb::kForWrite);
+    if (!entity)
+        return {};
+    if (ZcDbPolyline::cast(entity.object()) != nullptr)
+        return entityId;
+    std::unique_ptr<ZcDbPolyline> polyline = EquivalentPolyline(*entity.object());
+    if (!polyline || !AppendToModelSpace(polyline.get()))
+        return {};
+    ZcDbPolyline* appended = polyline.release();
+    appended->close();
+    entity->erase();
+    return appended->objectId();
+}
+
+bool PointOnSegment(const ZcGePoint2d& p, const ZcGePoint2d& a, const ZcGePoint2d& b,
+                    double bulge)
+{
+    if (bulge != 0.0)
+        return PointOnArc(p, a, b, bulge);
+    const double length = a.distanceTo(b);
+    return DistanceToLine2d(p, a, b) < kLineTolerance && p.distanceTo(a) < length &&
+           p.distanceTo(b) <= length;
+}
+
+std::vector<ZcDbObjectId> SplitPolylineAtPoint(ZcDbObjectId polylineId, const ZcGePoint3d& point)
+{
+    std::vector<ZcDbObjectId> parts{polylineId};
+    ZcDbObjectPointer<ZcDbPolyline> polyline(polylineId, ZcDb::kForRead);
+    ZcGePoint3d closest;
+    if (!polyline || polyline->getClosestPointTo(point, closest) != Zcad::eOk ||
+        NearAnEnd(*polyline.object(), closest))
+        return parts;
+    const ZcGePoint2d p = Flat(closest);
+    const std::optional<unsigned int> segment = SegmentHolding(*polyline.object(), p);
+    if (!segment || polyline->upgradeOpen() != Zcad::eOk)
+        return parts;
+    std::unique_ptr<ZcDbPolyline> head = HeadPart(*polyline.object(), *segment, p);
+    if (!AppendToModelSpace(head.get()))
+        return parts;
+    KeepTail(*polyline.object(), *segment, p);
+    ZcDbPolyline* appended = head.release();
+    appended->close();
+    parts.push_back(appended->objectId());
+    return parts;
+}
+
+void TruncatePolyline(ZcDbPolyline& polyline, unsigned int k)
+{
+    while (polyline.numVerts() >= k + 1)
+        polyline.removeVertexAt(k);
+}

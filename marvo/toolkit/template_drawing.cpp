@@ -1,0 +1,95 @@
+#include "marvo/toolkit/template_drawing.h"
+
+#include "marvo/toolkit/block_definitions.h"
+#include "marvo/toolkit/host_commands.h"
+#include "platform/db/database.h"
+#include "platform/dxf/drawing_insert.h"
+#include "platform/dxf/dxf_reader.h"
+
+namespace {
+
+constexpr std::string_view kCharactersNotInBlockNames = "<>/\\\":;?*|,=`";
+constexpr const char* kModelSpaceMissing = "\nCouldn't get Model Space! Drawing corrupt.\n";
+
+bool IsControlCharacter(char c)
+{
+    const auto code = static_cast<unsigned char>(c);
+    return code < 0x20 || code == 0x7F;
+}
+
+// Reads the template into a side drawing and copies its model space in as the block.
+void ReadTemplate(ZcDbDatabase& database, const std::string& name, const std::string& path)
+{
+    const DxfLoadResult loaded = readDxfFile(path);
+    if (!loaded.ok()) {
+        PrintText("\nError reading a dwg-file.");
+        PrintText(path);
+    }
+    const ZcDbDatabase nothingRead(false);
+    const ZcDbDatabase& side = loaded.ok() ? *loaded.database : nothingRead;
+    ZcDbObjectId blockId;
+    if (zcdbInsertDrawing(database, name, side, blockId) != Zcad::eOk)
+        PrintText("\nError inserting a block.");
+}
+
+// eOk when the block is defined and model space can be written.
+Zcad::ErrorStatus CheckDefined(const ZcDbDatabase& database, const std::string& name)
+{
+    ZcDbBlockTable* table = nullptr;
+    if (const auto es = database.getBlockTable(table, ZcDb::kForRead); es != Zcad::eOk) {
+        PrintText("\nCouldn't open the block table!");
+        return es;
+    }
+    ZcDbObjectId blockId;
+    Zcad::ErrorStatus es = table->getAt(name, blockId);
+    if (es == Zcad::eOk) {
+        ZcDbBlockTableRecord* modelSpace = nullptr;
+        es = table->getAt("*Model_Space", modelSpace, ZcDb::kForWrite);
+        if (es == Zcad::eOk)
+            modelSpace->close();
+    }
+    table->close();
+    if (es != Zcad::eOk)
+        PrintText(kModelSpaceMissing);
+    return es;
+}
+
+// The name as one line can show it: control characters as '?'.
+std::string Printable(std::string_view name)
+{
+    std::string shown(name);
+    for (char& c : shown) {
+        if (c == '\0' || IsControlCharacter(c))
+            c = '?';
+    }
+    return shown;
+}
+
+}  // namespace
+
+bool IsTemplateName(std::string_view name)
+{
+    if (name.empty() || name.find("..") != std::string_view::npos)
+        return false;
+    for (const char c : name) {
+        if (c == '\0' || IsControlCharacter(c) ||
+            kCharactersNotInBlockNames.find(c) != std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
+Zcad::ErrorStatus InsertTemplateDrawing(const std::string& name, const std::string& folder)
+{
+    if (FindBlockDefinition(name, ZcDb::kForRead))
+        return Zcad::eOk;
+    ZcDbDatabase* database = zcdbWorkingDatabase();
+    if (database == nullptr)
+        return Zcad::eNotInDatabase;
+    if (!IsTemplateName(name)) {
+        PrintText("\nNo template drawing can have the block name \"" + Printable(name) + "\".");
+        return Zcad::eInvalidInput;
+    }
+    ReadTemplate(*database, name, folder + name + ".dxf");
+    return CheckDefined(*database, name);
+}

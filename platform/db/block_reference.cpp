@@ -2,6 +2,7 @@
 
 #include "platform/db/attribute.h"
 #include "platform/db/block_table.h"
+#include "platform/db/carried_object.h"
 #include "platform/db/database.h"
 
 ZCRX_DEFINE_MEMBERS(ZcDbBlockReference, ZcDbEntity)
@@ -54,6 +55,13 @@ Zcad::ErrorStatus ZcDbBlockReference::appendAttribute(ZcDbObjectId& id, ZcDbAttr
         return es;
     attribute->setOwnerId(objectId());
     attributes_.push_back(id);
+    if (seqend_.isNull()) {
+        // Attributes end with a SEQEND in a file; it gets its handle now.
+        auto* seqend = new ZcDbSequenceEnd;
+        database()->addZcDbObject(seqend_, seqend);
+        seqend->setOwnerId(objectId());
+        seqend->close();
+    }
     return Zcad::eOk;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/db/block_table.h"
 
 #include "platform/db/attribute.h"
+#include "platform/db/carried_object.h"
 #include "platform/db/database.h"
 #include "platform/db/dictionary.h"
 #include "platform/db/hatch.h"
@@ -19,6 +20,28 @@ std::string ZcDbBlockTable::uniqueName(const std::string& name)
         unique = database()->nextAnonymousName(symbolKey(name));
     while (has(unique));
     return unique;
+}
+
+namespace {
+
+ZcDbObjectId addOwned(ZcDbDatabase* db, ZcDbObject* object, ZcDbObjectId owner)
+{
+    ZcDbObjectId id;
+    db->addZcDbObject(id, object);
+    object->setOwnerId(owner);
+    object->close();
+    return id;
+}
+
+}  // namespace
+
+void ZcDbBlockTable::recordAdded(ZcDbSymbolTableRecord* record)
+{
+    auto* block = ZcDbBlockTableRecord::cast(record);
+    if (!block)
+        return;
+    block->setBlockBeginId(addOwned(database(), new ZcDbBlockBegin, block->objectId()));
+    block->setBlockEndId(addOwned(database(), new ZcDbBlockEnd, block->objectId()));
 }
 
 ZcDbBlockTableRecordIterator::ZcDbBlockTableRecordIterator(std::vector<ZcDbObjectId> ids)

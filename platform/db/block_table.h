@@ -21,6 +21,7 @@ protected:
 
 private:
     std::string uniqueName(const std::string& name) override;
+    void recordAdded(ZcDbSymbolTableRecord* record) override;
 };
 
 // Walks a block's entities in the order they were appended, skipping erased ones.

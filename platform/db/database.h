@@ -112,7 +112,7 @@ public:
     std::string nextAnonymousName(const std::string& prefix);
 
     // Every slot, for readers and writers that walk the whole drawing.
-    std::size_t slotCount() const { return slots_.size(); }
+    const std::deque<ZcDbObjectSlot>& slots() const { return slots_; }
 
 private:
     void buildDefaultDrawing();

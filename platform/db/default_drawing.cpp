@@ -81,11 +81,8 @@ ZcDbObjectId addBlock(ZcDbDatabase& db, ZcDbObjectId tableId, const char* name)
     block->setName(name);
     ZcDbObjectId id;
     table->add(id, block.get());
-    ZcDbBlockTableRecord* record = block.release();
+    block.release()->close();
     table->close();
-    record->setBlockBeginId(addObject(db, std::make_unique<ZcDbBlockBegin>(), id));
-    record->setBlockEndId(addObject(db, std::make_unique<ZcDbBlockEnd>(), id));
-    record->close();
     return id;
 }
 

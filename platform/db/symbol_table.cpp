@@ -85,6 +85,7 @@ Zcad::ErrorStatus ZcDbSymbolTable::add(ZcDbObjectId& id, ZcDbSymbolTableRecord* 
     record->setOwnerId(objectId());
     records_.push_back(id);
     byKey_.emplace(symbolKey(name), id);
+    recordAdded(record);
     return Zcad::eOk;
 }
 

@@ -75,6 +75,8 @@ protected:
 private:
     // A name made unique when a record asks for it ("*U" blocks); otherwise the name as given.
     virtual std::string uniqueName(const std::string& name);
+    // Completes a record added through add() (blocks get their begin and end).
+    virtual void recordAdded(ZcDbSymbolTableRecord*) {}
     std::string dxfName_;
     std::vector<ZcDbObjectId> records_;
     std::unordered_map<std::string, ZcDbObjectId> byKey_;  // one map per table, not per object
@@ -99,6 +101,7 @@ protected:
 
 private:
     friend class ZcDbSymbolTable;
+    friend struct DxfAccess;
     std::string name_;
     std::int16_t flags_ = 0;
 };

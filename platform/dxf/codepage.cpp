@@ -1,0 +1,85 @@
+#include "platform/dxf/codepage.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+void appendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::string decodeLegacyText(std::string_view text, std::string_view codePage)
+{
+    const char16_t* upper = codePageUpperHalf(codePage);
+    if (!upper)
+        upper = codePageUpperHalf("ANSI_1252");
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\\' && i + 7 <= text.size() && (text[i + 1] == 'U' || text[i + 1] == 'u') &&
+            text[i + 2] == '+') {
+            unsigned cp = 0;
+            const char* begin = text.data() + i + 3;
+            const auto [ptr, ec] = std::from_chars(begin, begin + 4, cp, 16);
+            if (ec == std::errc() && ptr == begin + 4) {
+                appendUtf8(out, cp);
+                i += 6;
+                continue;
+            }
+        }
+        if (byte < 0x80) {
+            out += static_cast<char>(byte);
+            continue;
+        }
+        const char16_t cp = upper[byte - 0x80];
+        appendUtf8(out, cp ? cp : 0xFFFD);
+    }
+    return out;
+}
+
+std::string encodeLegacyText(std::string_view utf8, std::string_view codePage)
+{
+    const char16_t* upper = codePageUpperHalf(codePage);
+    if (!upper)
+        upper = codePageUpperHalf("ANSI_1252");
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            out += static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        char32_t cp = lead & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + k < utf8.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += length;
+        const char16_t* byte = std::find(upper, upper + 128, static_cast<char16_t>(cp));
+        if (cp <= 0xFFFF && byte != upper + 128) {
+            out += static_cast<char>(0x80 + (byte - upper));
+            continue;
+        }
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(cp > 0xFFFF ? 0xFFFD : cp));
+        out += buf;
+    }
+    return out;
+}

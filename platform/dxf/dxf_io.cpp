@@ -1,0 +1,126 @@
+#include "platform/dxf/dxf_io.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/dxf/codepage.h"
+
+bool DxfIn::nextIf(std::initializer_list<int> codes, DxfTag& tag)
+{
+    const DxfTag* next = reader_.peek();
+    if (!next)
+        return false;
+    for (int code : codes)
+        if (next->code == code)
+            return reader_.next(tag);
+    return false;
+}
+
+ZcGePoint3d DxfIn::point(const DxfTag& x)
+{
+    ZcGePoint3d p;
+    p.x = real(x);
+    DxfTag t;
+    if (nextIf({x.code + 10}, t))
+        p.y = real(t);
+    if (nextIf({x.code + 20}, t))
+        p.z = real(t);
+    return p;
+}
+
+ZcDbObjectId DxfIn::reference(const DxfTag& tag)
+{
+    const auto h = ZcDbHandle::fromText(tag.value);
+    if (!h) {
+        if (tag.value.find_first_not_of(' ') == std::string_view::npos)
+            return {};
+        reader_.fail(tag.line + 1, "expected a handle (hexadecimal) for group " +
+                                       std::to_string(tag.code) + ", found '" +
+                                       std::string(tag.value) + "'");
+    }
+    if (h->isNull())
+        return {};
+    const ZcDbObjectId id = db_.idForHandle(*h);
+    references_.emplace_back(id, tag.line + 1);
+    return id;
+}
+
+bool DxfIn::firstDangling(int& line, std::string& handle) const
+{
+    for (const auto& [id, refLine] : references_) {
+        if (id.isValid())
+            continue;
+        line = refLine;
+        handle = id.handle().text();
+        return true;
+    }
+    return false;
+}
+
+void DxfOut::tag(int code, std::string_view value)
+{
+    char buf[16];
+    const auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, code);
+    const std::size_t width = static_cast<std::size_t>(ptr - buf);
+    if (width < 3)
+        text_.append(3 - width, ' ');
+    text_.append(buf, ptr);
+    text_ += '\n';
+    if (isR12() || version_ < ZcDbDwgVersion::kR2007) {
+        bool ascii = true;
+        for (char c : value)
+            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        if (!ascii) {
+            text_ += encodeLegacyText(value, codePage_);
+            text_ += '\n';
+            return;
+        }
+    }
+    text_.append(value);
+    text_ += '\n';
+}
+
+void DxfOut::real(int code, double value)
+{
+    if (!std::isfinite(value)) {
+        if (problem_.empty())
+            problem_ = context_ + ": group " + std::to_string(code) + " is not a finite number";
+        value = 0.0;
+    }
+    char buf[32];
+    const auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    std::string_view v(buf, static_cast<std::size_t>(ptr - buf));
+    if (v.find_first_of(".e") == std::string_view::npos) {
+        std::string withPoint(v);
+        withPoint += ".0";
+        tag(code, withPoint);
+        return;
+    }
+    tag(code, v);
+}
+
+void DxfOut::integer(int code, long long value)
+{
+    char buf[24];
+    const auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    tag(code, std::string_view(buf, static_cast<std::size_t>(ptr - buf)));
+}
+
+void DxfOut::point(int code, const ZcGePoint3d& p)
+{
+    real(code, p.x);
+    real(code + 10, p.y);
+    real(code + 20, p.z);
+}
+
+void DxfOut::point2d(int code, double x, double y)
+{
+    real(code, x);
+    real(code + 10, y);
+}
+
+void DxfOut::handle(int code, ZcDbHandle h)
+{
+    char buf[17];
+    tag(code, std::string_view(buf, static_cast<std::size_t>(h.toChars(buf))));
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/db/database.h"
+#include "platform/dxf/tag_reader.h"
+#include "platform/ge/point3d.h"
+
+// What a codec reads with: the file's groups, the drawing, and handle references that are
+// checked once the whole file is read.
+class DxfIn {
+public:
+    DxfIn(DxfTagReader& reader, ZcDbDatabase& db) : reader_(reader), db_(db) {}
+
+    DxfTagReader& reader() { return reader_; }
+    ZcDbDatabase& database() { return db_; }
+    // State one entity's groups leave for the reader: the paper-space flag (67) and block names
+    // resolved once every block is known.
+    struct PendingBlockName {
+        ZcDbObject* reference;
+        std::string name;
+        int line;
+    };
+    bool paperSpace = false;
+    std::string blockName;
+    std::vector<PendingBlockName> pendingBlockNames;
+
+    // The group that selected the codec.
+    const DxfTag& current() const { return current_; }
+    void setCurrent(const DxfTag& tag) { current_ = tag; }
+    // The next group when its code is one of the codes; consumed.
+    bool nextIf(std::initializer_list<int> codes, DxfTag& tag);
+
+    double real(const DxfTag& tag) const { return parseDxfDouble(reader_, tag); }
+    long long integer(const DxfTag& tag) const { return parseDxfInteger(reader_, tag); }
+    std::string text(const DxfTag& tag) const { return std::string(tag.value); }
+    // A point from its X group; Y and Z follow when present.
+    ZcGePoint3d point(const DxfTag& x);
+    // The object a handle group names; remembered so that a handle that names nothing is
+    // reported with this line.
+    ZcDbObjectId reference(const DxfTag& tag);
+    // Every referenced handle that no object defines: the first one's line and handle.
+    bool firstDangling(int& line, std::string& handle) const;
+
+private:
+    DxfTagReader& reader_;
+    ZcDbDatabase& db_;
+    DxfTag current_;
+    std::vector<std::pair<ZcDbObjectId, int>> references_;
+};
+
+// What a codec writes with: groups in text form, in the file's version.
+class DxfOut {
+public:
+    // codePage: the $DWGCODEPAGE text of files before R2007 are written in.
+    DxfOut(std::string& text, ZcDbDwgVersion version, std::string codePage)
+        : text_(text), version_(version), codePage_(std::move(codePage)) {}
+
+    ZcDbDwgVersion version() const { return version_; }
+    bool isR12() const { return version_ == ZcDbDwgVersion::kR12; }
+
+    void tag(int code, std::string_view value);
+    void real(int code, double value);
+    void integer(int code, long long value);
+    void point(int code, const ZcGePoint3d& p);
+    void point2d(int code, double x, double y);
+    void handle(int code, ZcDbHandle h);
+    void handle(int code, ZcDbObjectId id) { handle(code, id.handle()); }
+    // Non-finite numbers found while writing: the writer refuses the file.
+    const std::string& problem() const { return problem_; }
+    void setContext(std::string context) { context_ = std::move(context); }
+
+private:
+    std::string& text_;
+    ZcDbDwgVersion version_;
+    std::string codePage_;
+    std::string problem_;
+    std::string context_;
+};

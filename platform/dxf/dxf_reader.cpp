@@ -1,0 +1,479 @@
+#include "platform/dxf/dxf_reader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/db/attribute.h"
+#include "platform/db/block_reference.h"
+#include "platform/db/block_table.h"
+#include "platform/db/carried_object.h"
+#include "platform/db/dictionary.h"
+#include "platform/db/layer_table.h"
+#include "platform/db/linetype_table.h"
+#include "platform/db/regapp_table.h"
+#include "platform/db/text_style_table.h"
+#include "platform/dxf/codepage.h"
+#include "platform/dxf/object_io.h"
+
+namespace {
+
+struct VersionName {
+    const char* name;
+    ZcDbDwgVersion version;
+};
+
+constexpr VersionName kVersions[] = {
+    {"AC1009", ZcDbDwgVersion::kR12},   {"AC1012", ZcDbDwgVersion::kR2000},
+    {"AC1014", ZcDbDwgVersion::kR2000}, {"AC1015", ZcDbDwgVersion::kR2000},
+    {"AC1018", ZcDbDwgVersion::kR2004}, {"AC1021", ZcDbDwgVersion::kR2007},
+    {"AC1024", ZcDbDwgVersion::kR2010}, {"AC1027", ZcDbDwgVersion::kR2013},
+    {"AC1032", ZcDbDwgVersion::kR2018},
+};
+
+// The value of a header variable found by a plain text search (before tags are scanned).
+std::string headerValue(std::string_view text, std::string_view variable)
+{
+    const std::size_t at = text.find(variable);
+    if (at == std::string_view::npos || at > 1'000'000)
+        return {};
+    std::istringstream lines(std::string(text.substr(at, 200)));
+    std::string line;
+    std::getline(lines, line);  // the variable
+    std::getline(lines, line);  // its group code
+    std::getline(lines, line);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+        line.pop_back();
+    return line;
+}
+
+ZcDbDwgVersion versionOf(const std::string& acadver)
+{
+    for (const VersionName& v : kVersions)
+        if (acadver == v.name)
+            return v.version;
+    return acadver.empty() ? ZcDbDwgVersion::kR12 : ZcDbDwgVersion::kR2018;
+}
+
+class SectionReader {
+public:
+    SectionReader(DxfTagReader& reader, ZcDbDatabase& db) : reader_(reader), db_(db), in_(reader, db) {}
+
+    void readFile();
+
+private:
+    DxfTag expect(int code, std::string_view what);
+    void readSection(const std::string& name);
+    void readHeader();
+    void readCarriedSection(const std::string& name);
+    void readTables();
+    void readTable(const DxfTag& start);
+    void readBlocks();
+    void readBlock(const DxfTag& start);
+    void readEntities(ZcDbObjectId block, std::string_view stop);
+    void readObjects();
+    void finish();
+    void ensureBasics();
+    ZcDbObjectId layoutBlockFor(const DxfReadObject& read) const;
+
+    DxfTagReader& reader_;
+    ZcDbDatabase& db_;
+    DxfIn in_;
+};
+
+DxfTag SectionReader::expect(int code, std::string_view what)
+{
+    DxfTag tag;
+    if (!reader_.next(tag))
+        reader_.fail(0, "the file ends early, expected " + std::string(what));
+    while (tag.code == 999 && reader_.next(tag)) {
+    }
+    if (tag.code != code)
+        reader_.fail(tag.line, "expected " + std::string(what) + ", found group " +
+                                   std::to_string(tag.code) + " '" + std::string(tag.value.substr(0, 40)) + "'");
+    return tag;
+}
+
+void SectionReader::readFile()
+{
+    bool first = true;
+    while (true) {
+        DxfTag tag;
+        if (!reader_.next(tag))
+            reader_.fail(0, "the file ends without EOF: it is truncated");
+        if (tag.code == 999)
+            continue;
+        if (tag.code != 0)
+            reader_.fail(tag.line, first ? "not a DXF drawing: expected group 0 SECTION at the start"
+                                         : "expected group 0 (SECTION or EOF), found group " + std::to_string(tag.code));
+        if (tag.value == "EOF")
+            break;
+        if (tag.value != "SECTION")
+            reader_.fail(tag.line, (first ? "not a DXF drawing: " : "") +
+                                       std::string("expected SECTION or EOF, found '") +
+                                       std::string(tag.value.substr(0, 40)) + "'");
+        first = false;
+        readSection(std::string(expect(2, "the section name (group 2)").value));
+    }
+    finish();
+}
+
+void SectionReader::readSection(const std::string& name)
+{
+    if (name == "HEADER")
+        readHeader();
+    else if (name == "TABLES")
+        readTables();
+    else if (name == "BLOCKS")
+        readBlocks();
+    else if (name == "ENTITIES")
+        readEntities({}, "ENDSEC");
+    else if (name == "OBJECTS")
+        readObjects();
+    else
+        readCarriedSection(name);
+    if (name == "ENTITIES" || name == "BLOCKS" || name == "TABLES" || name == "OBJECTS")
+        expect(0, "ENDSEC");
+}
+
+void SectionReader::readHeader()
+{
+    ZcDbTags& header = db_.headerTags();
+    header.clear();
+    DxfTag tag;
+    while (reader_.next(tag)) {
+        if (tag.code == 0) {
+            if (tag.value != "ENDSEC")
+                reader_.fail(tag.line, "expected ENDSEC at the end of the header, found '" + std::string(tag.value) + "'");
+            return;
+        }
+        header.push_back({static_cast<std::int16_t>(tag.code), std::string(tag.value)});
+        if (tag.code == 9 && tag.value == "$HANDSEED") {
+            DxfTag value;
+            if (reader_.next(value)) {
+                header.push_back({static_cast<std::int16_t>(value.code), std::string(value.value)});
+                if (const auto h = ZcDbHandle::fromText(value.value))
+                    db_.setHandseed(*h);
+            }
+        }
+    }
+    reader_.fail(0, "the file ends inside the header, expected ENDSEC");
+}
+
+void SectionReader::readCarriedSection(const std::string& name)
+{
+    ZcDbDatabase::CarriedSection section{name, {}};
+    DxfTag tag;
+    while (reader_.next(tag)) {
+        if (tag.code == 0 && tag.value == "ENDSEC") {
+            db_.carriedSections().push_back(std::move(section));
+            return;
+        }
+        if (tag.code == 0 && (tag.value == "EOF" || tag.value == "SECTION"))
+            reader_.fail(tag.line, "expected ENDSEC to end section " + name);
+        section.tags.push_back({static_cast<std::int16_t>(tag.code), std::string(tag.value)});
+    }
+    reader_.fail(0, "the file ends inside section " + name + ", expected ENDSEC");
+}
+
+std::unique_ptr<ZcDbSymbolTable> makeTable(const std::string& name)
+{
+    if (name == "BLOCK_RECORD")
+        return std::make_unique<ZcDbBlockTable>();
+    if (name == "LAYER")
+        return std::make_unique<ZcDbLayerTable>();
+    if (name == "LTYPE")
+        return std::make_unique<ZcDbLinetypeTable>();
+    if (name == "STYLE")
+        return std::make_unique<ZcDbTextStyleTable>();
+    if (name == "APPID")
+        return std::make_unique<ZcDbRegAppTable>();
+    return std::make_unique<ZcDbSymbolTable>(name);
+}
+
+void SectionReader::readTables()
+{
+    DxfTag tag;
+    while (const DxfTag* next = reader_.peek()) {
+        if (next->code == 0 && next->value == "ENDSEC")
+            return;
+        tag = expect(0, "TABLE");
+        if (tag.value != "TABLE")
+            reader_.fail(tag.line, "expected TABLE or ENDSEC, found '" + std::string(tag.value) + "'");
+        readTable(tag);
+    }
+    reader_.fail(0, "the file ends inside the tables, expected ENDSEC");
+}
+
+void SectionReader::readTable(const DxfTag& start)
+{
+    const DxfTag nameTag = expect(2, "the table name (group 2)");
+    const std::string name(nameTag.value);
+    DxfReadObject read = readDxfObject(in_, "TABLE", DxfCarriedKind::kObject, start.line);
+    auto table = makeTable(name);
+    // The table's own groups stay carried; its record count is written afresh.
+    std::vector<ZcDbCarriedTag> kept;
+    for (const ZcDbCarriedTag& t : read.object->carriedTags())
+        if (t.tag.code != 70)
+            kept.push_back(t);
+    table->setCarriedTags(std::move(kept));
+    table->setXDataTags(read.object->xDataTags());
+    table->setExtensionDictionary(read.object->extensionDictionary());
+    read.object = std::move(table);
+    const ZcDbObjectId tableId = addReadObject(db_, read);
+    db_.addSymbolTable(tableId);
+    auto* symbols = ZcDbSymbolTable::cast(tableId.slot()->object.get());
+    DxfTag tag;
+    while (true) {
+        tag = expect(0, "a table record or ENDTAB");
+        if (tag.value == "ENDTAB")
+            return;
+        DxfReadObject record = readDxfObject(in_, tag.value, DxfCarriedKind::kRecord, tag.line);
+        if (!ZcDbSymbolTableRecord::cast(record.object.get()))
+            reader_.fail(tag.line, "expected a record of table " + name + ", found '" + std::string(tag.value) + "'");
+        record.owner = tableId;
+        symbols->addExisting(addReadObject(db_, record));
+    }
+}
+
+void SectionReader::readBlocks()
+{
+    while (const DxfTag* next = reader_.peek()) {
+        if (next->code == 0 && next->value == "ENDSEC")
+            return;
+        const DxfTag tag = expect(0, "BLOCK");
+        if (tag.value != "BLOCK")
+            reader_.fail(tag.line, "expected BLOCK or ENDSEC, found '" + std::string(tag.value) + "'");
+        readBlock(tag);
+    }
+    reader_.fail(0, "the file ends inside the blocks, expected ENDSEC");
+}
+
+ZcDbObjectId blockRecordNamed(ZcDbDatabase& db, const std::string& name, bool create)
+{
+    ZcDbBlockTable* table = nullptr;
+    if (db.blockTableId().isNull()) {
+        ZcDbObjectId id;
+        auto* created = new ZcDbBlockTable;
+        db.addZcDbObject(id, created);
+        created->close();
+        db.addSymbolTable(id);
+    }
+    if (db.getBlockTable(table, ZcDb::kForWrite) != Zcad::eOk)
+        return {};
+    ZcDbObjectId id;
+    if (table->getAt(name, id) != Zcad::eOk && create) {
+        // R12 files have no block records: the BLOCK makes one.
+        auto* record = new ZcDbBlockTableRecord;
+        ZcDbObjectId recordId;
+        record->setName(name);
+        db.addZcDbObject(recordId, record);
+        record->setOwnerId(table->objectId());
+        record->close();
+        table->addExisting(recordId);
+        id = recordId;
+    }
+    table->close();
+    return id;
+}
+
+void SectionReader::readBlock(const DxfTag& start)
+{
+    in_.blockName.clear();
+    DxfReadObject begin = readDxfObject(in_, "BLOCK", DxfCarriedKind::kEntity, start.line);
+    const std::string name = in_.blockName;
+    if (name.empty())
+        reader_.fail(start.line, "expected the block's name (group 2) in BLOCK");
+    const ZcDbObjectId blockId = blockRecordNamed(db_, name, true);
+    auto* block = ZcDbBlockTableRecord::cast(blockId.slot()->object.get());
+    // The BLOCK's own groups describe the record: origin, description; the rest is written afresh.
+    std::vector<ZcDbCarriedTag> kept;
+    ZcGePoint3d origin;
+    for (const ZcDbCarriedTag& t : begin.object->carriedTags()) {
+        const int c = t.tag.code;
+        const double v = c >= 10 && c <= 30 ? std::strtod(t.tag.value.c_str(), nullptr) : 0.0;
+        if (c == 10) origin.x = v;
+        else if (c == 20) origin.y = v;
+        else if (c == 30) origin.z = v;
+        else if (c == 4) block->setComments(t.tag.value);
+        else if (c == 70 || c == 3 || (c == 1 && t.tag.value.empty()) || (c == 100 && t.tag.value == "AcDbBlockBegin")) {
+        } else
+            kept.push_back(t);
+    }
+    block->setOrigin(origin);
+    begin.object->setCarriedTags(std::move(kept));
+    begin.owner = blockId;
+    block->setBlockBeginId(addReadObject(db_, begin));
+    readEntities(blockId, "ENDBLK");
+    const DxfTag endTag = expect(0, "ENDBLK");
+    DxfReadObject end = readDxfObject(in_, "ENDBLK", DxfCarriedKind::kEntity, endTag.line);
+    end.owner = blockId;
+    block->setBlockEndId(addReadObject(db_, end));
+}
+
+ZcDbObjectId SectionReader::layoutBlockFor(const DxfReadObject& read) const
+{
+    if (read.owner.isValid() && ZcDbBlockTableRecord::cast(read.owner.slot()->object.get()))
+        return read.owner;
+    return blockRecordNamed(db_, in_.paperSpace ? "*Paper_Space" : "*Model_Space", true);
+}
+
+void SectionReader::readEntities(ZcDbObjectId fixedBlock, std::string_view stop)
+{
+    ZcDbObject* sequenceOwner = nullptr;  // an INSERT or POLYLINE whose parts follow
+    while (const DxfTag* next = reader_.peek()) {
+        if (next->code != 0)
+            reader_.fail(next->line, "expected group 0 starting an entity, found group " + std::to_string(next->code));
+        if (next->value == stop || next->value == "ENDSEC" || next->value == "EOF")
+            break;
+        DxfTag tag;
+        reader_.next(tag);
+        DxfReadObject read = readDxfObject(in_, tag.value, DxfCarriedKind::kEntity, tag.line);
+        ZcDbObject* o = read.object.get();
+        const bool part = ZcDbAttribute::cast(o) || tag.value == "VERTEX" || ZcDbSequenceEnd::cast(o);
+        if (part && sequenceOwner) {
+            read.owner = sequenceOwner->objectId();
+            const ZcDbObjectId id = addReadObject(db_, read);
+            auto* insert = ZcDbBlockReference::cast(sequenceOwner);
+            if (insert && ZcDbAttribute::cast(o))
+                insert->appendAttributeFromFile(id);
+            else if (insert)
+                insert->setSequenceEndId(id);
+            else
+                static_cast<ZcDbCarriedEntity*>(sequenceOwner)->appendSubEntity(id);
+            if (ZcDbSequenceEnd::cast(o))
+                sequenceOwner = nullptr;
+            continue;
+        }
+        const ZcDbObjectId blockId = fixedBlock.isNull() ? layoutBlockFor(read) : fixedBlock;
+        read.owner = blockId;
+        const ZcDbObjectId id = addReadObject(db_, read);
+        ZcDbBlockTableRecord::cast(blockId.slot()->object.get())->appendExistingEntity(id);
+        sequenceOwner = ZcDbBlockReference::cast(o) || tag.value == "POLYLINE" ? o : nullptr;
+    }
+}
+
+void SectionReader::readObjects()
+{
+    while (const DxfTag* next = reader_.peek()) {
+        if (next->code == 0 && next->value == "ENDSEC")
+            return;
+        const DxfTag tag = expect(0, "an object");
+        DxfReadObject read = readDxfObject(in_, tag.value, DxfCarriedKind::kObject, tag.line);
+        const bool root = db_.objectOrder().empty() && ZcDbDictionary::cast(read.object.get());
+        const ZcDbObjectId id = addReadObject(db_, read);
+        if (root)
+            db_.setNamedObjectsDictionaryId(id);
+        db_.objectOrder().push_back(id);
+    }
+    reader_.fail(0, "the file ends inside the objects, expected ENDSEC");
+}
+
+void SectionReader::finish()
+{
+    for (const DxfIn::PendingBlockName& pending : in_.pendingBlockNames) {
+        const ZcDbObjectId id = blockRecordNamed(db_, pending.name, false);
+        if (id.isNull())
+            reader_.fail(pending.line, "the block '" + pending.name + "' is not defined");
+        static_cast<ZcDbBlockReference*>(pending.reference)->setBlockTableRecord(id);
+    }
+    int line = 0;
+    std::string handle;
+    if (in_.firstDangling(line, handle))
+        reader_.fail(line, "expected the handle of an object in the drawing, but no object has handle " + handle);
+    ensureBasics();
+}
+
+// What a drawing needs besides what the file gave: R12 and minimal files may lack tables, model
+// and paper space, layer "0" and the named-objects dictionary.
+void SectionReader::ensureBasics()
+{
+    const auto ensureTable = [&](ZcDbObjectId existing, auto make) {
+        if (!existing.isNull())
+            return;
+        ZcDbObjectId id;
+        auto* table = make();
+        db_.addZcDbObject(id, table);
+        table->close();
+        db_.addSymbolTable(id);
+    };
+    ensureTable(db_.linetypeTableId(), [] { return new ZcDbLinetypeTable; });
+    ensureTable(db_.layerTableId(), [] { return new ZcDbLayerTable; });
+    ensureTable(db_.textStyleTableId(), [] { return new ZcDbTextStyleTable; });
+    ensureTable(db_.regAppTableId(), [] { return new ZcDbRegAppTable; });
+    blockRecordNamed(db_, "*Model_Space", true);
+    blockRecordNamed(db_, "*Paper_Space", true);
+    ZcDbLayerTable* layers = nullptr;
+    if (db_.getLayerTable(layers, ZcDb::kForWrite) == Zcad::eOk) {
+        if (!layers->has("0")) {
+            auto* zero = new ZcDbLayerTableRecord;
+            zero->setName("0");
+            if (layers->add(zero) == Zcad::eOk)
+                zero->close();
+            else
+                delete zero;
+        }
+        layers->close();
+    }
+    if (db_.namedObjectsDictionaryId().isNull()) {
+        ZcDbObjectId id;
+        auto* root = new ZcDbDictionary;
+        db_.addZcDbObject(id, root);
+        root->close();
+        db_.setNamedObjectsDictionaryId(id);
+    }
+    if (db_.groupDictionaryId().isNull()) {
+        ZcDbDictionary* root = nullptr;
+        if (db_.getNamedObjectsDictionary(root, ZcDb::kForWrite) == Zcad::eOk) {
+            auto* groups = new ZcDbDictionary;
+            ZcDbObjectId id;
+            if (root->setAt("ACAD_GROUP", groups, id) == Zcad::eOk)
+                groups->close();
+            else
+                delete groups;
+            root->close();
+        }
+    }
+}
+
+}  // namespace
+
+DxfLoadResult readDxfText(std::string text, const std::string& fileName)
+{
+    DxfLoadResult result;
+    if (text.rfind("AutoCAD Binary DXF", 0) == 0) {
+        result.error = {fileName, 1, "binary DXF is not supported, expected an ASCII DXF drawing"};
+        return result;
+    }
+    const std::string acadver = headerValue(text, "$ACADVER");
+    const ZcDbDwgVersion version = versionOf(acadver);
+    if (version < ZcDbDwgVersion::kR2007)
+        text = decodeLegacyText(text, headerValue(text, "$DWGCODEPAGE"));
+    auto db = std::make_unique<ZcDbDatabase>(false);
+    db->setVersion(version);
+    try {
+        DxfTagReader reader(text, fileName);
+        SectionReader sections(reader, *db);
+        sections.readFile();
+    } catch (const DxfReadError& e) {
+        result.error = e.error;
+        return result;
+    }
+    result.database = std::move(db);
+    return result;
+}
+
+DxfLoadResult readDxfFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        DxfLoadResult result;
+        result.error = {path, 0, "cannot open the file for reading"};
+        return result;
+    }
+    std::string text;
+    file.seekg(0, std::ios::end);
+    text.resize(static_cast<std::size_t>(file.tellg()));
+    file.seekg(0);
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    return readDxfText(std::move(text), path);
+}

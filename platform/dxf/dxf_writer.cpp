@@ -1,0 +1,293 @@
+#include "platform/dxf/dxf_writer.h"
+
+#include <cstdio>
+#include <fstream>
+#include <unordered_set>
+
+#include "platform/db/block_reference.h"
+#include "platform/db/block_table.h"
+#include "platform/db/carried_object.h"
+#include "platform/db/dictionary.h"
+#include "platform/db/group.h"
+#include "platform/db/hatch.h"
+#include "platform/db/leader.h"
+#include "platform/db/mtext.h"
+#include "platform/db/polyline.h"
+#include "platform/db/sortents_table.h"
+#include "platform/db/xrecord.h"
+#include "platform/dxf/object_io.h"
+
+namespace {
+
+const ZcDbObject* objectOf(ZcDbObjectId id)
+{
+    return id.isValid() && !id.isErased() ? id.slot()->object.get() : nullptr;
+}
+
+// Why the drawing cannot be written in its version or at all; empty when it can.
+std::string refusal(const ZcDbDatabase& db)
+{
+    for (const ZcDbObjectSlot& slot : db.slots()) {
+        const ZcDbObject* o = slot.object.get();
+        if (!o || o->isErased())
+            continue;
+        if (const auto* leader = ZcDbLeader::cast(o); leader && leader->numVertices() < 2)
+            return "LEADER " + o->handle().text() + " has " + std::to_string(leader->numVertices()) +
+                   " vertex; a drawing file needs at least two";
+        if (db.version() != ZcDbDwgVersion::kR12)
+            continue;
+        if (ZcDbPolyline::cast(o) || ZcDbMText::cast(o) || ZcDbHatch::cast(o) || ZcDbLeader::cast(o) ||
+            ZcDbGroup::cast(o) || ZcDbXrecord::cast(o) || ZcDbSortentsTable::cast(o))
+            return "the drawing is R12 (AC1009) and holds a " + std::string(dxfTypeName(o)) + " (" +
+                   o->handle().text() + "), which R12 cannot hold; save it as a new R2013 drawing";
+    }
+    return {};
+}
+
+std::string codePageOf(const ZcDbDatabase& db)
+{
+    const ZcDbTags& header = db.headerTags();
+    for (std::size_t i = 0; i + 1 < header.size(); ++i)
+        if (header[i].code == 9 && header[i].value == "$DWGCODEPAGE")
+            return header[i + 1].value;
+    return "ANSI_1252";
+}
+
+class DrawingWriter {
+public:
+    DrawingWriter(const ZcDbDatabase& db, std::string& text)
+        : db_(db), out_(text, db.version(), codePageOf(db)) {}
+
+    std::string write();
+
+private:
+    void section(const char* name) { out_.tag(0, "SECTION"); out_.tag(2, name); }
+    void endSection() { out_.tag(0, "ENDSEC"); }
+    void header();
+    void carriedSection(const ZcDbDatabase::CarriedSection& s);
+    void tables();
+    void table(const ZcDbSymbolTable* table);
+    void blocks();
+    void entity(const ZcDbEntity* e);
+    void entitiesOf(ZcDbObjectId blockId);
+    void objects();
+    void object(const ZcDbObject* o);
+
+    const ZcDbDatabase& db_;
+    DxfOut out_;
+    std::unordered_set<const ZcDbObject*> written_;
+};
+
+std::string DrawingWriter::write()
+{
+    header();
+    for (const auto& s : db_.carriedSections())
+        if (s.name == "CLASSES" && !out_.isR12())
+            carriedSection(s);
+    tables();
+    blocks();
+    section("ENTITIES");
+    entitiesOf(db_.modelSpaceId());
+    entitiesOf(db_.paperSpaceId());
+    endSection();
+    if (!out_.isR12())
+        objects();
+    for (const auto& s : db_.carriedSections())
+        if (s.name != "CLASSES" && !out_.isR12())
+            carriedSection(s);
+    out_.tag(0, "EOF");
+    return out_.problem();
+}
+
+void DrawingWriter::header()
+{
+    section("HEADER");
+    out_.tag(9, "$ACADVER");
+    out_.tag(1, dxfVersionName(db_.version()));
+    bool skipping = false;
+    for (const ZcDbTag& t : db_.headerTags()) {
+        if (t.code == 9)
+            skipping = t.value == "$ACADVER" || t.value == "$HANDSEED" || t.value == "$HANDLING";
+        if (!skipping)
+            out_.tag(t.code, t.value);
+    }
+    if (out_.isR12()) {
+        out_.tag(9, "$HANDLING");
+        out_.integer(70, 1);
+    }
+    out_.tag(9, "$HANDSEED");
+    out_.handle(5, db_.handseed());
+    endSection();
+}
+
+void DrawingWriter::carriedSection(const ZcDbDatabase::CarriedSection& s)
+{
+    section(s.name.c_str());
+    for (const ZcDbTag& t : s.tags)
+        out_.tag(t.code, t.value);
+    endSection();
+}
+
+void DrawingWriter::tables()
+{
+    section("TABLES");
+    for (const ZcDbObjectId& id : db_.symbolTableIds())
+        if (const auto* t = ZcDbSymbolTable::cast(objectOf(id)))
+            if (!(out_.isR12() && t->dxfName() == "BLOCK_RECORD"))
+                table(t);
+    endSection();
+}
+
+void DrawingWriter::table(const ZcDbSymbolTable* t)
+{
+    std::vector<const ZcDbObject*> records;
+    for (const ZcDbObjectId& id : t->recordIds())
+        if (const ZcDbObject* r = objectOf(id))
+            records.push_back(r);
+    out_.tag(0, "TABLE");
+    out_.tag(2, t->dxfName());
+    out_.handle(5, t->handle());
+    if (!out_.isR12()) {
+        if (t->extensionDictionary().isValid()) {
+            out_.tag(102, "{ACAD_XDICTIONARY");
+            out_.handle(360, t->extensionDictionary());
+            out_.tag(102, "}");
+        }
+        out_.handle(330, t->ownerId());
+    }
+    bool countWritten = false;
+    for (const ZcDbCarriedTag& c : t->carriedTags()) {
+        if (c.tag.code == 100 && out_.isR12())
+            continue;
+        out_.tag(c.tag.code, c.tag.value);
+        if (c.tag.code == 100 && c.tag.value == "AcDbSymbolTable") {
+            out_.integer(70, static_cast<long long>(records.size()));
+            countWritten = true;
+        }
+    }
+    if (!countWritten) {
+        if (!out_.isR12())
+            out_.tag(100, "AcDbSymbolTable");
+        out_.integer(70, static_cast<long long>(records.size()));
+    }
+    for (const ZcDbTag& x : t->xDataTags())
+        out_.tag(x.code, x.value);
+    for (const ZcDbObject* r : records)
+        writeDxfObject(out_, r);
+    out_.tag(0, "ENDTAB");
+}
+
+void DrawingWriter::blocks()
+{
+    section("BLOCKS");
+    ZcDbBlockTable* table = nullptr;
+    if (db_.getBlockTable(table, ZcDb::kForRead) == Zcad::eOk) {
+        const std::vector<ZcDbObjectId> ids = table->recordIds();
+        table->close();
+        for (const ZcDbObjectId& id : ids) {
+            const auto* block = ZcDbBlockTableRecord::cast(objectOf(id));
+            if (!block)
+                continue;
+            if (const ZcDbObject* begin = objectOf(block->blockBeginId()))
+                writeDxfObject(out_, begin);
+            // Model space and the active paper space keep their entities in ENTITIES.
+            if (id != db_.modelSpaceId() && id != db_.paperSpaceId())
+                entitiesOf(id);
+            if (const ZcDbObject* end = objectOf(block->blockEndId()))
+                writeDxfObject(out_, end);
+        }
+    }
+    endSection();
+}
+
+void DrawingWriter::entity(const ZcDbEntity* e)
+{
+    writeDxfObject(out_, e);
+    if (const auto* insert = ZcDbBlockReference::cast(e)) {
+        bool any = false;
+        for (const ZcDbObjectId& id : insert->attributeIds())
+            if (const ZcDbObject* a = objectOf(id)) {
+                writeDxfObject(out_, a);
+                any = true;
+            }
+        if (const ZcDbObject* seqend = objectOf(insert->sequenceEndId()); seqend && any)
+            writeDxfObject(out_, seqend);
+    }
+    if (const auto* carried = ZcDbCarriedEntity::cast(e))
+        for (const ZcDbObjectId& id : carried->subEntityIds())
+            if (const ZcDbObject* sub = objectOf(id))
+                writeDxfObject(out_, sub);
+}
+
+void DrawingWriter::entitiesOf(ZcDbObjectId blockId)
+{
+    const auto* block = ZcDbBlockTableRecord::cast(objectOf(blockId));
+    if (!block)
+        return;
+    for (const ZcDbObjectId& id : block->entityIds())
+        if (const auto* e = ZcDbEntity::cast(objectOf(id)))
+            entity(e);
+}
+
+bool isObjectsSectionKind(const ZcDbObject* o)
+{
+    return ZcDbDictionary::cast(o) || ZcDbXrecord::cast(o) || ZcDbGroup::cast(o) ||
+           ZcDbSortentsTable::cast(o) || ZcDbCarriedObject::cast(o);
+}
+
+void DrawingWriter::object(const ZcDbObject* o)
+{
+    if (!o || !isObjectsSectionKind(o) || !written_.insert(o).second)
+        return;
+    writeDxfObject(out_, o);
+}
+
+void DrawingWriter::objects()
+{
+    section("OBJECTS");
+    object(objectOf(db_.namedObjectsDictionaryId()));
+    for (const ZcDbObjectId& id : db_.objectOrder())
+        object(objectOf(id));
+    for (const ZcDbObjectSlot& slot : db_.slots())
+        if (slot.object && !slot.object->isErased())
+            object(slot.object.get());
+    endSection();
+}
+
+}  // namespace
+
+std::optional<DxfError> writeDxfText(const ZcDbDatabase& db, std::string& text,
+                                     const std::string& fileName)
+{
+    if (const std::string why = refusal(db); !why.empty())
+        return DxfError{fileName, 0, "cannot save: " + why};
+    text.clear();
+    DrawingWriter writer(db, text);
+    if (const std::string problem = writer.write(); !problem.empty())
+        return DxfError{fileName, 0, "cannot save: " + problem};
+    return std::nullopt;
+}
+
+std::optional<DxfError> writeDxfFile(const ZcDbDatabase& db, const std::string& path)
+{
+    std::string text;
+    if (auto error = writeDxfText(db, text, path))
+        return error;
+    const std::string temporary = path + ".saving";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        if (!file)
+            return DxfError{path, 0, "cannot save: cannot create " + temporary};
+        file.write(text.data(), static_cast<std::streamsize>(text.size()));
+        file.flush();
+        if (!file) {
+            std::remove(temporary.c_str());
+            return DxfError{path, 0, "cannot save: writing " + temporary + " failed (disk full?)"};
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return DxfError{path, 0, "cannot save: cannot replace the file"};
+    }
+    return std::nullopt;
+}

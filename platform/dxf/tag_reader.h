@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/dxf/dxf_error.h"
+
+// One group of a file: code, value (a view into the file's text) and the line of its code.
+struct DxfTag {
+    int code = 0;
+    std::string_view value;
+    int line = 0;
+};
+
+// Scans a file's text group by group without copying. Errors (a code that is not a number, a
+// file that ends inside a group) are thrown as DxfReadError.
+class DxfTagReader {
+public:
+    DxfTagReader(std::string_view text, std::string file) : text_(text), file_(std::move(file)) {}
+
+    // The next group; false at the end of the text.
+    bool next(DxfTag& tag);
+    // The group next() would return, without consuming it.
+    const DxfTag* peek();
+    const std::string& file() const { return file_; }
+    [[noreturn]] void fail(int line, const std::string& message) const;
+
+private:
+    bool scan(DxfTag& tag);
+    std::string_view nextLine();
+
+    std::string_view text_;
+    std::string file_;
+    std::size_t pos_ = 0;
+    int line_ = 0;
+    DxfTag peeked_;
+    bool hasPeeked_ = false;
+};
+
+struct DxfReadError {
+    DxfError error;
+};
+
+// Numbers of a group's value; the reader reports the value when it does not parse.
+double parseDxfDouble(const DxfTagReader& reader, const DxfTag& tag);
+long long parseDxfInteger(const DxfTagReader& reader, const DxfTag& tag);

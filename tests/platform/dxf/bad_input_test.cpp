@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "platform/dxf/dxf_reader.h"
+#include "platform/dxf/dxf_writer.h"
+#include "tests/platform/dxf/dxf_test_support.h"
+
+namespace {
+
+struct BadInput {
+    const char* name;
+    const char* text;
+    int line;
+    const char* expected;
+};
+
+constexpr const char* kLineInEntities =
+    "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n";
+
+class BadInputs : public testing::TestWithParam<BadInput> {};
+
+TEST_P(BadInputs, GiveOneErrorWithFileLineAndWhatWasExpected)
+{
+    const DxfLoadResult result = readDxfText(GetParam().text, "plan.dxf");
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error.file, "plan.dxf");
+    EXPECT_EQ(result.error.line, GetParam().line);
+    EXPECT_NE(result.error.message.find(GetParam().expected), std::string::npos) << result.error.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInputs,
+    testing::Values(
+        BadInput{"NotDxf", "Dear road designer,\nthis is a letter.\n", 1, "expected a group code"},
+        BadInput{"NotDxfButNumbers", "  0\nHELLO\n", 1, "not a DXF drawing"},
+        BadInput{"Empty", "", 0, "truncated"},
+        BadInput{"TruncatedInsideGroup", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n", 7,
+                 "expected its value"},
+        BadInput{"TruncatedAfterEntity",
+                 "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n1.0\n", 5,
+                 "the file ends inside LINE"},
+        BadInput{"BadNumber",
+                 "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n1,5\n  0\nENDSEC\n  0\nEOF\n",
+                 10, "expected a real number for group 10, found '1,5'"},
+        BadInput{"BadInteger",
+                 "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 62\nred\n  0\nENDSEC\n  0\nEOF\n",
+                 10, "expected an integer for group 62"},
+        BadInput{"DanglingHandle",
+                 "  0\nSECTION\n  2\nOBJECTS\n  0\nDICTIONARY\n  5\nC\n100\nAcDbDictionary\n"
+                 "  3\nV_Znaki\n350\nABC\n  0\nENDSEC\n  0\nEOF\n",
+                 14, "no object has handle ABC"},
+        BadInput{"UndefinedBlock",
+                 "  0\nSECTION\n  2\nENTITIES\n  0\nINSERT\n  8\n0\n  2\nNOWHERE\n 10\n0\n 20\n0\n"
+                 "  0\nENDSEC\n  0\nEOF\n",
+                 10, "block 'NOWHERE' is not defined"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(BadInput, MissingFileIsReported)
+{
+    const DxfLoadResult result = readDxfFile("/nonexistent/plan.dxf");
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error.text(), "/nonexistent/plan.dxf: cannot open the file for reading");
+}
+
+TEST(SaveSafety, FailedSaveKeepsTheOldFile)
+{
+    const std::string path = tempPath("kept.dxf");
+    {
+        ZcDbDatabase db;
+        ASSERT_FALSE(writeDxfFile(db, path));
+    }
+    const DxfLoadResult before = readDxfFile(path);
+    ASSERT_TRUE(before.ok());
+    // A directory in place of the temporary file makes the save fail.
+    ASSERT_EQ(std::system(("mkdir -p " + path + ".saving").c_str()), 0);
+    ZcDbDatabase db;
+    const auto error = writeDxfFile(db, path);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->message.find("cannot save"), std::string::npos);
+    EXPECT_TRUE(readDxfFile(path).ok());
+    std::system(("rmdir " + path + ".saving").c_str());
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/db/block_table.h"
+#include "platform/db/object_pointer.h"
+#include "platform/db/text.h"
+#include "platform/dxf/dxf_reader.h"
+#include "platform/dxf/dxf_writer.h"
+#include "tests/platform/dxf/dxf_test_support.h"
+
+namespace {
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream s;
+    s << file.rdbuf();
+    return s.str();
+}
+
+TEST(Lossless, UnmodelledContentSurvivesLoadAndSave)
+{
+    const std::string in = dataPath("unmodelled_r2000.dxf");
+    const std::string out = tempPath("unmodelled_out.dxf");
+    const DxfLoadResult loaded = readDxfFile(in);
+    ASSERT_TRUE(loaded.ok()) << loaded.error.text();
+    ASSERT_FALSE(writeDxfFile(*loaded.database, out));
+    EXPECT_EQ(runPython("ezdxf_compare.py", in + " " + out), "");
+    const std::string written = fileText(out);
+    for (const char* kept : {"OTHERAPP", "payload", "4711", "ELLIPSE", "SPLINE", "AcDbEllipse"})
+        EXPECT_NE(written.find(kept), std::string::npos) << kept;
+    EXPECT_NE(written.find("AC1015"), std::string::npos) << "the version is kept";
+}
+
+TEST(Lossless, SecondSaveIsIdentical)
+{
+    const DxfLoadResult first = readDxfFile(dataPath("unmodelled_r2000.dxf"));
+    ASSERT_TRUE(first.ok());
+    std::string a, b;
+    ASSERT_FALSE(writeDxfText(*first.database, a, "a.dxf"));
+    const DxfLoadResult second = readDxfText(a, "a.dxf");
+    ASSERT_TRUE(second.ok()) << second.error.text();
+    ASSERT_FALSE(writeDxfText(*second.database, b, "b.dxf"));
+    EXPECT_EQ(a, b);
+}
+
+TEST(CodePage, OldFilesAreReadThroughTheirCodePageAndWrittenBackInIt)
+{
+    const DxfLoadResult loaded = readDxfFile(dataPath("r12_ansi1250.dxf"));
+    ASSERT_TRUE(loaded.ok()) << loaded.error.text();
+    ZcDbDatabase& db = *loaded.database;
+    EXPECT_EQ(db.version(), ZcDbDwgVersion::kR12);
+    ZcDbObjectPointer<ZcDbBlockTableRecord> ms(db.modelSpaceId(), ZcDb::kForRead);
+    auto it = ms->newIterator();
+    ZcDbEntity* entity = nullptr;
+    ASSERT_EQ(it->getEntity(entity, ZcDb::kForRead), Zcad::eOk);
+    auto* text = ZcDbText::cast(entity);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->textString(), "Zażółć ń");
+    entity->close();
+    const std::string out = tempPath("r12_out.dxf");
+    ASSERT_FALSE(writeDxfFile(db, out));
+    EXPECT_NE(fileText(out).find("Za\xBF\xF3\xB3\xE6 \xF1"), std::string::npos);
+    const std::string dump = runPython("ezdxf_dump.py", out);
+    EXPECT_NE(dump.find("TEXT Zażółć ń"), std::string::npos) << dump;
+}
+
+}  // namespace

@@ -24,6 +24,5 @@ void ProgressLine::update(std::size_t done, std::size_t total)
     lastShown_ = now;
     shown_ = true;
     const std::size_t percent = total ? done * 100 / total : 100;
-    *out_ << '\r' << what_ << ": " << percent << "% (" << done << " of " << total
-          << " entities)" << std::flush;
+    *out_ << '\r' << what_ << ": " << percent << '%' << std::flush;
 }

@@ -25,7 +25,7 @@ private:
 #define ZCRX_DECLARE_MEMBERS(Class)                                                  \
 public:                                                                              \
     static const ZcRxClass* desc();                                                  \
-    const ZcRxClass* isA() const override { return desc(); }                         \
+    const ZcRxClass* isA() const override;                                           \
     static Class* cast(ZcDbObject* o) { return o && o->isKindOf(desc()) ? static_cast<Class*>(o) : nullptr; } \
     static const Class* cast(const ZcDbObject* o) { return o && o->isKindOf(desc()) ? static_cast<const Class*>(o) : nullptr; } \
                                                                                      \
@@ -34,10 +34,12 @@ protected:                                                                      
                                                                                      \
 public:
 
-// Defines desc() in the class's source file.
+// Defines desc() and isA() in the class's source file. isA() out of line keeps the class's
+// virtual table in the host: an object a plug-in made outlives the plug-in's unloading.
 #define ZCRX_DEFINE_MEMBERS(Class, Parent)                      \
     const ZcRxClass* Class::desc()                              \
     {                                                           \
         static const ZcRxClass cls(#Class, Parent::desc());     \
         return &cls;                                            \
-    }
+    }                                                           \
+    const ZcRxClass* Class::isA() const { return desc(); }

@@ -11,9 +11,11 @@ ZCRX_DEFINE_MEMBERS(ZcDbSortentsTable, ZcDbObject)
 Zcad::ErrorStatus ZcDbSortentsTable::getFullDrawOrder(std::vector<ZcDbObjectId>& ids) const
 {
     ids.clear();
-    ZcDbBlockTableRecord* block = nullptr;
-    if (const auto es = zcdbOpenObject(block, block_, ZcDb::kForRead); es != Zcad::eOk)
-        return es;
+    // The block is usually open for write by the caller: its entity list is read directly.
+    const auto* block =
+        block_.isValid() ? ZcDbBlockTableRecord::cast(block_.slot()->object.get()) : nullptr;
+    if (!block)
+        return Zcad::eNullObjectId;
     std::unordered_map<ZcDbObjectId, ZcDbHandle> sortHandle;
     for (const Entry& e : entries_)
         sortHandle[e.entity] = e.sortHandle;
@@ -24,7 +26,6 @@ Zcad::ErrorStatus ZcDbSortentsTable::getFullDrawOrder(std::vector<ZcDbObjectId>&
         const auto it = sortHandle.find(id);
         keyed.emplace_back(it == sortHandle.end() ? id.handle() : it->second, id);
     }
-    block->close();
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& k : keyed)

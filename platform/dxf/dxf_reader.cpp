@@ -374,7 +374,11 @@ void SectionReader::finish()
         const ZcDbObjectId id = blockRecordNamed(db_, pending.name, false);
         if (id.isNull())
             reader_.fail(pending.line, "the block '" + pending.name + "' is not defined");
-        static_cast<ZcDbBlockReference*>(pending.reference)->setBlockTableRecord(id);
+        ZcDbBlockReference* insert = nullptr;
+        if (zcdbOpenObject(insert, pending.reference->objectId(), ZcDb::kForWrite) == Zcad::eOk) {
+            insert->setBlockTableRecord(id);
+            insert->close();
+        }
     }
     int line = 0;
     std::string handle;

@@ -11,6 +11,13 @@ namespace {
 
 std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
+// MARVO_PLUGIN_DIR lets tests load plug-ins of their own.
+std::filesystem::path PluginFolder()
+{
+    const char* fromEnvironment = std::getenv("MARVO_PLUGIN_DIR");
+    return fromEnvironment && *fromEnvironment ? std::filesystem::path(fromEnvironment) : ProgramFolder();
+}
+
 std::string InstallationFolder()
 {
     const char* fromEnvironment = std::getenv("MARVO_INSTALL_DIR");
@@ -39,7 +46,7 @@ LoadedPlugin LoadPlugin(const std::string& language, ZcDbDatabase& database)
         return {nullptr, "unknown language \"" + language + "\": expected en or pl"};
     if (const std::string error = SetUpRegistry(); !error.empty())
         return {nullptr, "cannot set up the registry: " + error};
-    const std::filesystem::path file = ProgramFolder() / ("libmarvo-" + language + ".so");
+    const std::filesystem::path file = PluginFolder() / ("libmarvo-" + language + ".so");
     if (!std::filesystem::exists(file))
         return {nullptr, "plug-in " + file.string() + " not found"};
     zcdbSetWorkingDatabase(&database);

@@ -9,7 +9,8 @@ class ZcDbDatabase;
 // The plug-in build of a language ("en", "pl") loaded into the drawing, with the installation
 // folder set up for it: MARVO_INSTALL_DIR, or the folder built beside this program. Unless
 // MARVO_REGISTRY names another registry file, the one in the installation folder is used and
-// points the plug-in at that folder.
+// points the plug-in at that folder. The plug-ins are found beside this program, or in
+// MARVO_PLUGIN_DIR.
 struct LoadedPlugin {
     std::unique_ptr<PluginModule> module;  // none when loading failed
     std::string error;

@@ -1,0 +1,151 @@
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/db/block_table.h"
+#include "platform/db/line.h"
+#include "platform/db/object_pointer.h"
+#include "platform/dxf/dxf_reader.h"
+#include "platform/dxf/dxf_writer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+    int status = 0;
+    std::string output;  // standard output and error together
+};
+
+class MarvoProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("marvo_host_test_" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Runs marvo with the test plug-in and a registry file of the test's own.
+    ProgramRun Marvo(const std::string& args)
+    {
+        const std::string command = "MARVO_PLUGIN_DIR=" TEST_PLUGIN_DIR " MARVO_INSTALL_DIR=" + folder.string() +
+                                    " " MARVO_PROGRAM " " + args + " 2>&1";
+        ProgramRun run;
+        FILE* pipe = popen(command.c_str(), "r");
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            run.output.append(buffer, n);
+        run.status = pclose(pipe);
+        return run;
+    }
+
+    std::string Write(const std::string& name, const std::string& text)
+    {
+        const fs::path path = folder / name;
+        std::ofstream(path) << text;
+        return path.string();
+    }
+
+    // A small drawing with two lines on a layer of its own.
+    std::string SmallDrawing()
+    {
+        ZcDbDatabase db;
+        ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(db.modelSpaceId(), ZcDb::kForWrite);
+        for (const double y : {0.0, 5.0}) {
+            auto* line = new ZcDbLine({0, y, 0}, {10, y, 0});
+            EXPECT_EQ(modelSpace->appendZcDbEntity(line), Zcad::eOk);
+            line->close();
+        }
+        modelSpace.close();
+        const std::string path = (folder / "small.dxf").string();
+        EXPECT_FALSE(writeDxfFile(db, path).has_value());
+        return path;
+    }
+
+    fs::path folder;
+};
+
+int ModelSpaceCount(const std::string& path)
+{
+    const DxfLoadResult loaded = readDxfFile(path);
+    if (!loaded.ok())
+        return -1;
+    ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(loaded.database->modelSpaceId(), ZcDb::kForRead);
+    return static_cast<int>(modelSpace->entityIds().size());
+}
+
+TEST_F(MarvoProgramTest, RunSavesTheDrawingOnlyWhenTheScriptRanToItsEnd)
+{
+    const std::string drawing = SmallDrawing();
+    const std::string good = Write("good.scr", "LINETEST\n0,0\n4\nu\n");
+    const std::string out = (folder / "out.dxf").string();
+    const ProgramRun ok = Marvo("run " + good + " -d " + drawing + " -o " + out);
+    EXPECT_EQ(ok.status, 0) << ok.output;
+    EXPECT_NE(ok.output.find("Command: LINETEST\nStart point: 0,0\nLength: 4\nDirection[Right/Up]<Right>: u\n"
+                             "Line drawn."),
+              std::string::npos)
+        << ok.output;
+    EXPECT_EQ(ModelSpaceCount(out), 3);
+
+    const std::string failed = (folder / "failed.dxf").string();
+    const std::string bad = Write("bad.scr", "LINETEST\n0,0\n4,x\n");
+    const ProgramRun stopped = Marvo("run " + bad + " -d " + drawing + " -o " + failed);
+    EXPECT_NE(stopped.status, 0);
+    EXPECT_NE(stopped.output.find("line 3: \"4,x\" does not fit the prompt \"Length\""), std::string::npos)
+        << stopped.output;
+    EXPECT_FALSE(fs::exists(failed));
+}
+
+TEST_F(MarvoProgramTest, BadInputGetsOneLineAndAFailureStatus)
+{
+    const std::string script = Write("s.scr", "LINETEST\n0,0\n");
+    const std::string notDxf = Write("broken.dxf", "0\nSECTION\n2\n");
+    const struct {
+        std::string args;
+        std::string message;
+    } cases[] = {
+        {"run " + script, "the script ended while the prompt \"Length\" was waiting"},
+        {"run " + script + " -d " + notDxf, "broken.dxf"},
+        {"run " + script + " --lang pl", "libmarvo-pl.so not found"},
+        {"run " + (folder / "missing.scr").string(), "cannot read the script"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = Marvo(c.args);
+        EXPECT_NE(run.status, 0) << c.args;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
+    }
+}
+
+TEST_F(MarvoProgramTest, CommandsListsTheLoadedBuildsCommands)
+{
+    const ProgramRun run = Marvo("commands");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "LINETEST\n");
+}
+
+TEST_F(MarvoProgramTest, InfoShowsVersionCountsLayersAndBlocks)
+{
+    const ProgramRun run = Marvo("info " + SmallDrawing());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("version: AC1027\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("entities in *Model_Space: LINE 2\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("layers (1): 0\n"), std::string::npos) << run.output;
+}
+
+TEST_F(MarvoProgramTest, ConvertKeepsTheDrawing)
+{
+    const std::string out = (folder / "converted.dxf").string();
+    const ProgramRun run = Marvo("convert " + SmallDrawing() + " -o " + out);
+    EXPECT_EQ(run.status, 0) << run.output;
+    const DxfLoadResult before = readDxfFile((folder / "small.dxf").string());
+    const DxfLoadResult after = readDxfFile(out);
+    ASSERT_TRUE(after.ok()) << after.error.text();
+    EXPECT_EQ(ModelSpaceCount(out), 2);
+    EXPECT_EQ(after.database->handseed().value(), before.database->handseed().value());
+}
+
+}  // namespace

@@ -7,3 +7,6 @@ cmake -S . -B build >/dev/null
 cmake --build build -j"$(nproc)"
 mkdir -p out
 echo "Built. The command line host comes next."
+
+# A basket curve of middle radius 1 into a right-angled corner, on a new drawing.
+build/hosts/marvo/marvo run examples/basket_curve.txt -o out/basket_curve.dxf

@@ -1,0 +1,98 @@
+#include "marvo/arrows/arrow_description.h"
+
+#include <algorithm>
+#include <array>
+#include <strings.h>
+
+#include "marvo/toolkit/block_attributes.h"
+#include "marvo/toolkit/pick_input.h"
+#include "platform/db/attribute.h"
+#include "platform/db/polyline.h"
+
+namespace {
+
+struct TaggedValue {
+    const std::string& tag;
+    std::string value;
+};
+
+// In the order the tags are tried: the first tag an attribute matches gives its value.
+std::array<TaggedValue, 5> AttributeValues(const ArrowChoice& choice, const DrawingSettings& settings)
+{
+    return {{
+        {settings.tagLineSymbol, choice.code},
+        {settings.tagLineArea, choice.areaText},
+        {settings.tagLineLength, choice.variantText},
+        {settings.tagSignDestination, DestinationAbbreviation(choice.destinationText)},
+        {settings.tagLineAreaPerMetre, ""},
+    }};
+}
+
+// Tags match without regard to case; attributes no tag matches keep their defaults.
+void FillAttributes(const ZcDbBlockReference& reference, const std::array<TaggedValue, 5>& values)
+{
+    for (const ZcDbObjectId id : reference.attributeIds()) {
+        const ZcDbObjectPointer<ZcDbAttribute> attribute(id, ZcDb::kForWrite);
+        if (!attribute)
+            continue;
+        const auto* match = std::ranges::find_if(values, [&](const TaggedValue& tagged) {
+            return strcasecmp(attribute->tag().c_str(), tagged.tag.c_str()) == 0;
+        });
+        if (match != values.end())
+            attribute->setTextString(match->value.c_str());
+    }
+}
+
+// Host errors on the layer are not reported: the entity keeps the layer it has.
+void SetLayer(ZcDbObjectId id, const std::string& layer)
+{
+    if (const ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForWrite); entity)
+        entity->setLayer(layer.c_str());
+}
+
+// Where the description goes: the end of the line, or its one point when the user stopped
+// after the first.
+ZcGePoint3d LineEnd(const PickedPath<ZcDbPolyline>& line)
+{
+    ZcGePoint3d end;
+    if (line.firstPointOnly) {
+        line.firstPointOnly->getEndPoint(end);
+        return end;
+    }
+    if (const ZcDbObjectPointer<ZcDbPolyline> polyline(line.id, ZcDb::kForRead); polyline)
+        polyline->getEndPoint(end);
+    return end;
+}
+
+void InsertDescriptionBlock(const ArrowChoice& choice, const DrawingSettings& settings,
+                            const ArrowDescriptionPlacement& placement,
+                            const std::string& blockName, const ZcGePoint3d& position,
+                            std::vector<ZcDbObjectId>& ids)
+{
+    // Unlike line labels, the unit factor does not apply to an arrow's description.
+    const double scale = settings.descriptionScale * 1.0;
+    const BlockReference reference = InsertBlockWithAttributes(
+        blockName, position, ZcGeScale3d(scale, scale, scale), placement.rotation);
+    if (!reference)
+        return;
+    reference->setLayer(placement.layer.c_str());
+    ids.push_back(reference->objectId());
+    FillAttributes(*reference.object(), AttributeValues(choice, settings));
+}
+
+}  // namespace
+
+void DescribeArrow(const ArrowChoice& choice, const DrawingSettings& settings,
+                   const ArrowDescriptionPlacement& placement, const std::string& blockName,
+                   std::vector<ZcDbObjectId>& ids)
+{
+    const PickedPath<ZcDbPolyline> line = PickPolyline();
+    if (line.id.isNull() && !line.firstPointOnly)
+        return;
+    if (!line.id.isNull()) {
+        SetLayer(line.id, placement.layer);
+        ids.push_back(line.id);
+    }
+    if (!blockName.empty())
+        InsertDescriptionBlock(choice, settings, placement, blockName, LineEnd(line), ids);
+}

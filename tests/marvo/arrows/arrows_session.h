@@ -1,0 +1,165 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "marvo/resources/marvo_resources.h"
+#include "platform/db/attribute.h"
+#include "platform/db/block_reference.h"
+#include "platform/db/block_table.h"
+#include "platform/db/database.h"
+#include "platform/db/dictionary.h"
+#include "platform/db/group.h"
+#include "platform/db/object_pointer.h"
+#include "platform/ed/editor.h"
+#include "platform/ed/input_source.h"
+#include "platform/ed/transcript.h"
+#include "platform/script/script_cursor.h"
+#include "platform/script/scripted_dialog_driver.h"
+#include "platform/script/scripted_input_source.h"
+#include "platform/ui/dialog.h"
+#include "platform/sys/resources.h"
+#include "tests/marvo/settings/registry_file.h"
+
+// Plays a script into the dialog and keeps, at every action the user is asked for, whether
+// the length combo was shown and what the dialog looked like.
+class WatchingDriver : public ScriptedDialogDriver {
+public:
+    using ScriptedDialogDriver::ScriptedDialogDriver;
+
+    DialogAction NextAction(const CDialog& dialog) override
+    {
+        const ControlState* length = dialog.FindControl(8085);
+        lengthShown.push_back(length != nullptr && length->visible);
+        caption = dialog.GetWindowText();
+        if (const ControlState* list = dialog.FindControl(8028))
+            arrowList = *list;
+        if (const ControlState* destination = dialog.FindControl(8031))
+            destinations = *destination;
+        if (const ControlState* insert = dialog.FindControl(8029))
+            insertText = insert->text;
+        if (const ControlState* close = dialog.FindControl(2))
+            closeText = close->text;
+        return ScriptedDialogDriver::NextAction(dialog);
+    }
+
+    std::vector<bool> lengthShown;
+    std::string caption, insertText, closeText;
+    ControlState arrowList{ControlTemplate{}};
+    ControlState destinations{ControlTemplate{}};
+};
+
+// A new drawing as the working drawing, the English build's resources, the source tree's
+// installation folder, and a script that answers the prompts and plays the dialog.
+class ArrowsSession {
+public:
+    explicit ArrowsSession(const std::string& script)
+        : cursor_(script), source_(cursor_), driver(cursor_, transcript)
+    {
+        ResetEditorState();
+        SetInputSource(&source_);
+        SetTranscript(&transcript);
+        SetDialogDriver(&driver);
+        zcdbSetWorkingDatabase(&database);
+    }
+    ~ArrowsSession()
+    {
+        zcdbSetWorkingDatabase(nullptr);
+        SetDialogDriver(nullptr);
+        SetTranscript(nullptr);
+        SetInputSource(nullptr);
+    }
+    ArrowsSession(const ArrowsSession&) = delete;
+    ArrowsSession& operator=(const ArrowsSession&) = delete;
+
+    // Empty when the script fitted what was asked, line for line, to its end.
+    std::string Error() const
+    {
+        return cursor_.Error() + (cursor_.Failed() ? "\n" + transcript.Text() : "");
+    }
+
+    std::vector<ZcDbObjectId> ModelSpace() const
+    {
+        const ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(database.modelSpaceId(),
+                                                                 ZcDb::kForRead);
+        return modelSpace->entityIds();
+    }
+
+    template <class T>
+    std::vector<ZcDbObjectId> ModelSpaceOf() const
+    {
+        std::vector<ZcDbObjectId> found;
+        for (const ZcDbObjectId id : ModelSpace()) {
+            if (const ZcDbObjectPointer<T> entity(id, ZcDb::kForRead); entity)
+                found.push_back(id);
+        }
+        return found;
+    }
+
+    // The block definition's entities; none when the drawing has no such block.
+    std::vector<ZcDbObjectId> BlockContent(const std::string& name) const
+    {
+        ZcDbBlockTable* table = nullptr;
+        database.getBlockTable(table, ZcDb::kForRead);
+        ZcDbObjectId id;
+        table->getAt(name, id);
+        table->close();
+        const ZcDbObjectPointer<ZcDbBlockTableRecord> block(id, ZcDb::kForRead);
+        return block ? block->entityIds() : std::vector<ZcDbObjectId>{};
+    }
+
+    bool HasBlock(const std::string& name) const
+    {
+        ZcDbBlockTable* table = nullptr;
+        database.getBlockTable(table, ZcDb::kForRead);
+        const bool has = table->has(name);
+        table->close();
+        return has;
+    }
+
+    std::string BlockNameOf(ZcDbObjectId referenceId) const
+    {
+        const ZcDbObjectPointer<ZcDbBlockReference> reference(referenceId, ZcDb::kForRead);
+        const ZcDbObjectPointer<ZcDbBlockTableRecord> block(reference->blockTableRecord(),
+                                                            ZcDb::kForRead);
+        return block->getName();
+    }
+
+    std::map<std::string, std::string> AttributeTexts(ZcDbObjectId referenceId) const
+    {
+        std::map<std::string, std::string> texts;
+        const ZcDbObjectPointer<ZcDbBlockReference> reference(referenceId, ZcDb::kForRead);
+        for (const ZcDbObjectId id : reference->attributeIds()) {
+            const ZcDbObjectPointer<ZcDbAttribute> attribute(id, ZcDb::kForRead);
+            texts[attribute->tag()] = attribute->textString();
+        }
+        return texts;
+    }
+
+    std::vector<std::vector<ZcDbObjectId>> Groups() const
+    {
+        std::vector<std::vector<ZcDbObjectId>> groups;
+        ZcDbDictionary* dictionary = nullptr;
+        if (database.getGroupDictionary(dictionary, ZcDb::kForRead) != Zcad::eOk)
+            return groups;
+        for (auto entry = dictionary->newIterator(); !entry->done(); entry->next()) {
+            if (const ZcDbObjectPointer<ZcDbGroup> group(entry->objectId(), ZcDb::kForRead); group)
+                groups.push_back(group->allEntityIds());
+        }
+        dictionary->close();
+        return groups;
+    }
+
+    ZcDbDatabase database;
+    StringTranscript transcript;
+
+private:
+    const ZcResourceModule resources_{MarvoResources()};
+    const TestRegistry registry_ = TestRegistry::Installed(MARVO_SOURCE_DIR "/install");
+    ScriptCursor cursor_;
+    ScriptedInputSource source_;
+
+public:
+    WatchingDriver driver;
+};

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "marvo/toolkit/block_definitions.h"
+#include "marvo/toolkit/template_drawing.h"
+#include "tests/marvo/settings/plug_in_session.h"
+
+namespace {
+
+const std::string kTemplates = std::string(MARVO_SOURCE_DIR) + "/install/Templates/";
+
+void DefineEmptyBlock(const std::string& name)
+{
+    ASSERT_TRUE(GetOrCreateBlockDefinition(name, ZcDb::kForWrite));
+}
+
+TEST(InsertTemplateDrawing, AnExistingBlockNeverTouchesTheFile)
+{
+    PlugInSession session;
+    DefineEmptyBlock("P_Description_Horizontal");
+    EXPECT_EQ(InsertTemplateDrawing("P_Description_Horizontal", "/no/such/folder/"), Zcad::eOk);
+    EXPECT_EQ(session.transcript.Text(), "");
+}
+
+TEST(InsertTemplateDrawing, AMissingFileIsReportedWithItsPathAndTheStepsAfterItRun)
+{
+    PlugInSession session;
+    EXPECT_NE(InsertTemplateDrawing("P_Missing", "/no/such/folder/"), Zcad::eOk);
+    EXPECT_TRUE(session.transcript.Text().starts_with(
+        "\nError reading a dwg-file./no/such/folder/P_Missing.dxf"))
+        << session.transcript.Text();
+    EXPECT_FALSE(FindBlockDefinition("P_Missing", ZcDb::kForRead));
+}
+
+TEST(InsertTemplateDrawing, ReadsTheTemplateAsABlockWithItsAttributeDefinitions)
+{
+    PlugInSession session;
+    ASSERT_EQ(InsertTemplateDrawing("P_Description_Horizontal", kTemplates), Zcad::eOk)
+        << session.transcript.Text();
+    const BlockDefinition block = FindBlockDefinition("P_Description_Horizontal", ZcDb::kForRead);
+    ASSERT_TRUE(block);
+    EXPECT_TRUE(block->hasAttributeDefinitions());
+    EXPECT_EQ(session.transcript.Text(), "");
+}
+
+// Names that would reach outside the templates folder, or that no block can have.
+TEST(InsertTemplateDrawing, AnUnsafeNameIsAMissingTemplateAndOpensNoFile)
+{
+    const auto root = std::filesystem::temp_directory_path() / "marvo-unsafe-names";
+    std::filesystem::create_directories(root / "Templates");
+    std::ofstream(root / "outside.dxf") << "0\nEOF\n";
+    const std::string folder = (root / "Templates").string() + "/";
+    for (const std::string& name : std::vector<std::string>{
+             "../outside", "..", "a/b", "a\\b", std::string("a\0b", 3), "a\nb", "a<b", "a>b",
+          "a\"b", "a:b", "a;b", "a?b", "a*b", "a|b", "a,b", "a=b", "a`b", "a\x7f", "",
+          "/etc/passwd"}) {
+        PlugInSession session;
+        EXPECT_EQ(InsertTemplateDrawing(name, folder), Zcad::eInvalidInput);
+        const std::string& text = session.transcript.Text();
+        EXPECT_TRUE(text.starts_with("\nNo template drawing can have the block name \"")) << text;
+        EXPECT_EQ(text.find('\n', 1), std::string::npos) << text;
+        EXPECT_EQ(text.find("Error reading"), std::string::npos) << text;
+    }
+    std::filesystem::remove_all(root);
+}
+
+TEST(IsTemplateName, AcceptsTheNamesOfTheInstalledTemplates)
+{
+    for (const char* name : {"P_Description_Vertical", "P_Opis_Sygnalizator", "s_a1", "P-8A_K",
+                             "Żółta tablica", "a.b"})
+        EXPECT_TRUE(IsTemplateName(name)) << name;
+}
+
+}  // namespace

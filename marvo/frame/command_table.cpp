@@ -3,10 +3,13 @@
 #include <array>
 
 #include "marvo/curves/basket_curve_command.h"
+#include "marvo/frame/command_guard.h"
+#include "marvo/lines/lines_command.h"
 
 namespace {
 
 constexpr std::array kCommands = std::to_array<CommandRow>({
+    {"M_Linie", GuardedCommand<LinesCommand>},
     {"M_Koszowa", BasketCurveCommand},
 });
 

@@ -140,6 +140,9 @@ constexpr int kMsgEdgesParallel = 8130;
 constexpr int kMsgCornerTooFlat = 8131;
 constexpr int kMsgCurveOutOfRange = 8132;
 
+// Strings: why a two-line marking stays a single line.
+constexpr int kMsgNoParallelLines = 8133;
+
 // Dialog templates.
 constexpr int kDlgInfoTable = 8000;
 constexpr int kDlgLines = 8019;

@@ -163,6 +163,8 @@ constexpr std::array kRows = std::to_array<StringRow>({
      "\nNaroże jest zbyt płaskie dla dwóch łuków po 15°."},
     {kMsgCurveOutOfRange, "\nThe radius or the points are too large to compute the curve.",
      "\nPromień lub punkty są zbyt duże, by wyznaczyć krzywą."},
+    {kMsgNoParallelLines, "\nThe two parallel lines cannot be drawn here; the line is left single.",
+     "\nNie można tu narysować dwóch równoległych linii; linia pozostaje pojedyncza."},
 });
 
 }  // namespace

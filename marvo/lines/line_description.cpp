@@ -1,0 +1,119 @@
+#include "marvo/lines/line_description.h"
+
+#include <array>
+#include <cstdio>
+#include <strings.h>
+#include <utility>
+
+#include "marvo/frame/description_blocks.h"
+#include "marvo/frame/destination.h"
+#include "marvo/geometry/angles.h"
+#include "marvo/lines/line_catalogue.h"
+#include "marvo/toolkit/block_attributes.h"
+#include "marvo/toolkit/groups.h"
+#include "marvo/toolkit/pick_input.h"
+#include "platform/db/attribute.h"
+#include "platform/db/polyline.h"
+
+namespace {
+
+std::string TwoDecimals(double value)
+{
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%.2f", value);
+    return text.data();
+}
+
+struct TaggedValue {
+    std::string tag;
+    std::string value;
+};
+
+// In the order the tags are tried: the first tag an attribute matches gives its value.
+std::array<TaggedValue, 5> AttributeValues(const LineLabel& label, const DrawingSettings& settings)
+{
+    return {{
+        {settings.tagLineSymbol, label.entry.symbol},
+        {settings.tagLineLength, TwoDecimals(label.length)},
+        {settings.tagLineArea, TwoDecimals(label.entry.areaPerMetre * label.length)},
+        {settings.tagLineAreaPerMetre, TwoDecimals(label.entry.areaPerMetre)},
+        {settings.tagSignDestination, DestinationAbbreviation(label.destinationText)},
+    }};
+}
+
+void FillAttributes(const ZcDbBlockReference& reference, const std::array<TaggedValue, 5>& values)
+{
+    for (const ZcDbObjectId id : reference.attributeIds()) {
+        ZcDbObjectPointer<ZcDbAttribute> attribute(id, ZcDb::kForWrite);
+        if (!attribute)
+            continue;
+        for (const TaggedValue& tagged : values) {
+            if (strcasecmp(attribute->tag().c_str(), tagged.tag.c_str()) == 0) {
+                attribute->setTextString(tagged.value.c_str());
+                break;
+            }
+        }
+    }
+}
+
+// Where the block goes: the end of the description line, or its one point.
+ZcGePoint3d DescriptionEnd(const PickedPath<ZcDbPolyline>& line)
+{
+    ZcGePoint3d end;
+    if (line.firstPointOnly) {
+        line.firstPointOnly->getEndPoint(end);
+        return end;
+    }
+    if (const ZcDbObjectPointer<ZcDbPolyline> polyline(line.id, ZcDb::kForRead); polyline)
+        polyline->getEndPoint(end);
+    return end;
+}
+
+void SetLayer(ZcDbObjectId id, const std::string& layer)
+{
+    if (const ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForWrite); entity)
+        entity->setLayer(layer.c_str());
+}
+
+// The block reference's id; null when the drawing has no description block.
+ZcDbObjectId InsertDescription(const LineLabel& label, const DrawingSettings& settings,
+                               const ZcGePoint3d& position)
+{
+    const BlockDefinition block = DescriptionBlockH();
+    if (!block)
+        return {};
+    const std::string name = block->getName();
+    const double scale = settings.descriptionScale * settings.unitFactor * 1000;
+    const BlockReference reference = InsertBlockWithAttributes(
+        name, position, ZcGeScale3d(scale, scale, scale), LineAngle(label.p1, label.p2));
+    if (!reference)
+        return {};
+    reference->setLayer(label.layer.c_str());
+    FillAttributes(*reference.object(), AttributeValues(label, settings));
+    return reference->objectId();
+}
+
+void Group(const std::vector<ZcDbObjectId>& ids)
+{
+    if (auto group = CreateGroup("*"); group)
+        group->append(ids);
+}
+
+}  // namespace
+
+void DescribeLine(const LineLabel& label, const DrawingSettings& settings,
+                  std::vector<ZcDbObjectId> marked)
+{
+    const PickedPath<ZcDbPolyline> line = PickPolyline();
+    if (line.id.isNull() && !line.firstPointOnly)
+        return;
+    if (!line.id.isNull()) {
+        marked.push_back(line.id);
+        SetLayer(line.id, label.layer);
+    }
+    if (const ZcDbObjectId reference = InsertDescription(label, settings, DescriptionEnd(line));
+        !reference.isNull())
+        marked.push_back(reference);
+    if (settings.groupElements)
+        Group(marked);
+}

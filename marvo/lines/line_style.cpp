@@ -1,0 +1,103 @@
+#include "marvo/lines/line_style.h"
+
+#include <memory>
+#include <vector>
+
+#include "marvo/frame/resource_ids.h"
+#include "marvo/lines/line_catalogue.h"
+#include "marvo/toolkit/host_commands.h"
+#include "marvo/toolkit/linetypes.h"
+#include "marvo/toolkit/model_space.h"
+#include "marvo/toolkit/point_input.h"
+#include "platform/db/polyline.h"
+#include "platform/sys/resources.h"
+
+namespace {
+
+constexpr const char* kContinuous = "Continuous";
+// The two lines of a pair lie one line width and a gap of the same width from the axis.
+constexpr double kPairOffset = 2 * 0.12;
+
+void EnsureLinetypes(const M_Linetype& entry)
+{
+    for (const std::string& name : {entry.linetype, entry.secondLinetype}) {
+        if (name != kContinuous)
+            EnsureLinetype(name);
+    }
+}
+
+// The first curve of the section's offset, or none when the host cannot make it.
+std::unique_ptr<ZcDbEntity> OffsetLine(const ZcDbPolyline& section, double distance)
+{
+    std::vector<std::unique_ptr<ZcDbEntity>> curves;
+    if (section.getOffsetCurves(distance, curves) != Zcad::eOk || curves.empty() ||
+        ZcDbCurve::cast(curves.front().get()) == nullptr)
+        return nullptr;
+    return std::move(curves.front());
+}
+
+double DistanceTo(const ZcDbEntity& line, const ZcGePoint3d& point)
+{
+    ZcGePoint3d closest;
+    ZcDbCurve::cast(&line)->getClosestPointTo(point, closest);
+    return closest.distanceTo(point);
+}
+
+// The user says on which side the dashed line goes; the line nearer the point gets the second
+// linetype, the positive one when both are as near.
+void PickDashedSide(const M_Linetype& entry, ZcDbEntity& plus, ZcDbEntity& minus)
+{
+    const std::string prompt = LoadResourceString(ResId::kPromptDashedSide);
+    const ZcGePoint3d side = GetPointRaw(std::nullopt, prompt.c_str(), true);
+    ZcDbEntity& dashed = DistanceTo(plus, side) <= DistanceTo(minus, side) ? plus : minus;
+    dashed.setLinetype(entry.secondLinetype.c_str());
+}
+
+bool HasDashedSide(const M_Linetype& entry)
+{
+    return entry.symbol == "P-3A" || entry.symbol == "P-3B";
+}
+
+void ReportSingle()
+{
+    PrintText(LoadResourceString(ResId::kMsgNoParallelLines));
+}
+
+// Draws the pair and erases the section; leaves the section alone when a line cannot be made.
+bool ReplaceByParallelLines(const M_Linetype& entry, ZcDbPolyline& section)
+{
+    std::unique_ptr<ZcDbEntity> plus = OffsetLine(section, kPairOffset);
+    std::unique_ptr<ZcDbEntity> minus = OffsetLine(section, -kPairOffset);
+    if (!plus || !minus || !AppendToModelSpace(plus.get())) {
+        ReportSingle();
+        return false;
+    }
+    ZcDbEntity* plusLine = plus.release();
+    if (!AppendToModelSpace(minus.get())) {
+        plusLine->erase();
+        plusLine->close();
+        ReportSingle();
+        return false;
+    }
+    ZcDbEntity* minusLine = minus.release();
+    if (HasDashedSide(entry))
+        PickDashedSide(entry, *plusLine, *minusLine);
+    plusLine->close();
+    minusLine->close();
+    section.erase();
+    return true;
+}
+
+}  // namespace
+
+bool ApplyLineStyle(const M_Linetype& entry, ZcDbPolyline& section)
+{
+    EnsureLinetypes(entry);
+    section.setLinetype(entry.linetype.c_str());
+    section.setPlinegen(true);
+    section.setLinetypeScale(1.0);
+    section.setConstantWidth(entry.width);
+    if (!IsTwoLineType(entry))
+        return false;
+    return ReplaceByParallelLines(entry, section);
+}

@@ -1,0 +1,6 @@
+#include "marvo/resources/build_language.h"
+
+Language BuildLanguage()
+{
+    return kBuildLanguage;
+}

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "marvo/arrows/arrows_command.h"
 #include "marvo/curves/basket_curve_command.h"
 #include "marvo/frame/command_guard.h"
 #include "marvo/lines/lines_command.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr std::array kCommands = std::to_array<CommandRow>({
     {"M_Linie", GuardedCommand<LinesCommand>},
+    {"M_Strzalki", GuardedCommand<ArrowsCommand>},
     {"M_Koszowa", BasketCurveCommand},
 });
 

@@ -18,6 +18,7 @@ const Subcommand kSubcommands[] = {
     {"commands", CommandsCommand, "marvo commands [--lang en|pl]"},
     {"info", InfoCommand, "marvo info PLAN.dxf"},
     {"convert", ConvertCommand, "marvo convert IN.dxf -o OUT.dxf"},
+    {"settings", SettingsCommand, "marvo settings PLAN.dxf [--set NAME=VALUE ... -o OUT.dxf] [--lang en|pl]"},
     {"render", RunRenderCommand, "marvo render PLAN.dxf -o OUT.png|svg|pdf [options]"},
 };
 

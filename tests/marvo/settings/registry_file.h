@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 // A registry file of the test's own, named by MARVO_REGISTRY for as long as it lives.
 class TestRegistry {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "marvo/frame/command_guard.h"
 #include "marvo/frame/description_blocks.h"

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "marvo/islands/island_parameters.h"
+#include "platform/ge/point3d.h"
+
+// Draw the island of the arm from P1 towards P2 into model space, polyline by polyline. When
+// the dimensions leave no room, one line on the command line says which and nothing is drawn;
+// an unreadable slant draws nothing and says nothing.
+void DrawTriangleIsland(const IslandParameters& parameters, ZcGePoint3d P1, ZcGePoint3d P2);
+void DrawParallelIsland(const IslandParameters& parameters, ZcGePoint3d P1, ZcGePoint3d P2);

@@ -14,3 +14,10 @@ build/hosts/marvo/marvo run examples/basket_curve.txt -o out/basket_curve.dxf
 # One arrow end to end: P-8A short, designed, with its description; then the outside check.
 build/hosts/marvo/marvo run examples/arrow.txt -o out/arrow.dxf
 /usr/bin/python3 -c 'import sys, ezdxf; a = ezdxf.readfile(sys.argv[1]).audit(); print(sys.argv[1], "audit:", len(a.errors), "errors"); sys.exit(len(a.errors) > 0)' out/arrow.dxf
+
+# Pictures of every plan the demo wrote: PNG to look at, PDF for reviewers.
+shopt -s nullglob
+for plan in out/*.dxf; do
+  build/hosts/marvo/marvo render "$plan" -o "${plan%.dxf}.png"
+  build/hosts/marvo/marvo render "$plan" -o "${plan%.dxf}.pdf"
+done

@@ -6,6 +6,7 @@
 #include "platform/db/attribute.h"
 #include "platform/db/carried_object.h"
 #include "platform/db/circle.h"
+#include "platform/db/entity_paths.h"
 #include "platform/db/hatch.h"
 #include "platform/db/leader.h"
 #include "platform/db/line.h"
@@ -53,35 +54,11 @@ bool DrawPolyline(const ZcDbEntity& entity, const DrawTarget& target)
     return true;
 }
 
-Path2d HatchLoopPath(const ZcDbHatchLoop& loop)
-{
-    Path2d path;
-    path.closed = true;
-    if (loop.isPolyline()) {
-        for (size_t i = 0; i < loop.vertices.size(); ++i)
-            path.vertices.push_back({loop.vertices[i], i < loop.bulges.size() ? loop.bulges[i] : 0.0});
-        return path;
-    }
-    for (const auto& edge : loop.edges) {
-        if (edge.type != ZcDbHatchEdge::kCircularArc) {
-            path.vertices.push_back({edge.start, 0.0});
-            continue;
-        }
-        // Clockwise edges keep the angles of their mirror image.
-        const double sign = edge.counterClockwise ? 1.0 : -1.0;
-        const double sweep = CounterClockwiseSweep(edge.startAngle, edge.endAngle);
-        Path2d arc = ArcPath(edge.center, edge.radius, sign * edge.startAngle, sign * sweep);
-        arc.vertices.pop_back();
-        path.vertices.insert(path.vertices.end(), arc.vertices.begin(), arc.vertices.end());
-    }
-    return path;
-}
-
 bool DrawHatch(const ZcDbEntity& entity, const DrawTarget& target)
 {
     const auto& hatch = static_cast<const ZcDbHatch&>(entity);
     std::vector<Path2d> loops;
-    for (const auto& loop : hatch.loops()) loops.push_back(HatchLoopPath(loop));
+    for (const auto& loop : hatch.loops()) loops.push_back(PathOfLoop(loop));
     const Affine2d toWorld = target.context.toWorld * OcsToWorld(hatch.normal());
     if (hatch.isSolidFill()) {
         target.sink.fill(loops, toWorld, target.look.color, FillRule::kEvenOdd);

@@ -11,6 +11,10 @@ echo "Built. The command line host comes next."
 # A basket curve of middle radius 1 into a right-angled corner, on a new drawing.
 build/hosts/marvo/marvo run examples/basket_curve.txt -o out/basket_curve.dxf
 
+# Marking lines along a sample road, then the outside check of the result.
+build/hosts/marvo/marvo run examples/marking_lines.txt -d examples/sample_road.dxf -o out/marking_lines.dxf
+/usr/bin/python3 -c 'import sys, ezdxf; a = ezdxf.readfile(sys.argv[1]).audit(); print(sys.argv[1], "audit:", len(a.errors), "errors"); sys.exit(len(a.errors) > 0)' out/marking_lines.dxf
+
 # One arrow end to end: P-8A short, designed, with its description; then the outside check.
 build/hosts/marvo/marvo run examples/arrow.txt -o out/arrow.dxf
 /usr/bin/python3 -c 'import sys, ezdxf; a = ezdxf.readfile(sys.argv[1]).audit(); print(sys.argv[1], "audit:", len(a.errors), "errors"); sys.exit(len(a.errors) > 0)' out/arrow.dxf

@@ -1,0 +1,41 @@
+#!/usr/bin/python3
+"""Writes sample_road.dxf: a two-lane road, 7 m wide, whose axis runs 60 m east, turns left
+through 45 degrees on a 50 m curve and runs 60 m on; the axis on layer "Os", the two edges on
+layer "Krawedz". usage: make_sample_road.py [OUT.dxf]"""
+import math
+import sys
+
+import ezdxf
+
+STRAIGHT = 60.0
+RADIUS = 50.0
+TURN = math.radians(45)
+HALF_WIDTH = 3.5
+
+
+def road_line(offset):
+    """The polyline at `offset` left of the axis: straight, curve, straight (x, y, bulge)."""
+    radius = RADIUS - offset
+    centre = (STRAIGHT, RADIUS)
+    start = (0.0, offset)
+    curve_start = (STRAIGHT, offset)
+    curve_end = (centre[0] + radius * math.sin(TURN), centre[1] - radius * math.cos(TURN))
+    end = (curve_end[0] + STRAIGHT * math.cos(TURN), curve_end[1] + STRAIGHT * math.sin(TURN))
+    bulge = math.tan(TURN / 4)
+    return [(*start, 0.0), (*curve_start, bulge), (*curve_end, 0.0), (*end, 0.0)]
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else "sample_road.dxf"
+    doc = ezdxf.new("R2013", units=6)
+    doc.layers.add("Os", color=1)
+    doc.layers.add("Krawedz", color=7)
+    msp = doc.modelspace()
+    msp.add_lwpolyline(road_line(0.0), format="xyb", dxfattribs={"layer": "Os"})
+    for offset in (HALF_WIDTH, -HALF_WIDTH):
+        msp.add_lwpolyline(road_line(offset), format="xyb", dxfattribs={"layer": "Krawedz"})
+    doc.saveas(out)
+
+
+if __name__ == "__main__":
+    main()

@@ -2,6 +2,7 @@
 
 #include "marvo/frame/drawing_settings.h"
 #include "marvo/frame/named_dictionary.h"
+#include "marvo/frame/settings_items.h"
 #include "tests/marvo/settings/plug_in_session.h"
 #include "tests/marvo/settings/settings_record.h"
 
@@ -82,6 +83,34 @@ TEST(ReadDrawingSettings, ReadsEveryItemOfAFullRecordAndIgnoresItemsAfterThe31st
     EXPECT_EQ(settings.descVertical, "item12");
     EXPECT_EQ(settings.tagSignSymbol, "item15");
     EXPECT_EQ(settings.tagSignalLightSource, "item31");
+}
+
+bool SameField(const SettingsItem& item, const DrawingSettings& a, const DrawingSettings& b)
+{
+    return std::visit([&](auto field) { return a.*field == b.*field; }, item.field);
+}
+
+TEST(ReadDrawingSettings, AChainOfAnyLengthSetsItsItemsAndLeavesTheRestToTheDefaults)
+{
+    const std::vector<StoredItem> full = FullRecord();
+    DrawingSettings stored;
+    {
+        PlugInSession session;
+        StoreSettings(session.database, full);
+        stored = ReadDrawingSettings();
+    }
+    for (std::size_t length = 0; length <= full.size(); ++length) {
+        PlugInSession session;
+        StoreSettings(session.database, {full.begin(), full.begin() + length});
+        const DrawingSettings settings = ReadDrawingSettings();
+        const DrawingSettings defaults = DefaultDrawingSettings();
+        for (std::size_t i = 0; i < SettingsItems().size(); ++i) {
+            const SettingsItem& item = SettingsItems()[i];
+            EXPECT_TRUE(SameField(item, settings, i < length ? stored : defaults))
+                << item.name << " of a chain of " << length;
+            EXPECT_FALSE(SameField(item, stored, defaults)) << item.name;
+        }
+    }
 }
 
 TEST(ReadDrawingSettings, GroupsUnlessItem8IsFalseInAnyCase)

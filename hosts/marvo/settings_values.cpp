@@ -25,6 +25,17 @@ bool ParseWhole(const std::string& text, T& value)
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
+// A text goes into the drawing file as one line: no control characters.
+std::string ParseText(const std::string& text, std::string& field)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return "\"" + text + "\" holds a control character";
+    }
+    field = text;
+    return {};
+}
+
 std::string ParseReal(const std::string& text, double& field)
 {
     double value = 0.0;
@@ -119,8 +130,7 @@ std::string ParseSetting(const SettingsItem& item, const std::string& text, Draw
 {
     switch (item.kind) {
     case Kind::kText:
-        settings.*std::get<std::string S::*>(item.field) = text;
-        return {};
+        return ParseText(text, settings.*std::get<std::string S::*>(item.field));
     case Kind::kReal:
         return ParseReal(text, settings.*std::get<double S::*>(item.field));
     case Kind::kFlag:

@@ -74,6 +74,7 @@ with tempfile.TemporaryDirectory() as folder:
         (["--set", "groupElements=maybe"], 'groupElements: "maybe" is not True or False'),
         (["--set", "spareInteger=70000"], "spareInteger: \"70000\" is not a whole number"),
         (["--set", "layerDesigned"], "--set needs NAME=VALUE"),
+        (["--set", "layerDesigned=A\nB"], "holds a control character"),
     ]:
         refused = marvo(str(plan), *args, "-o", str(Path(folder) / "refused.dxf"))
         check(refused.returncode != 0 and message in refused.stderr, f"{args}: {refused.stderr}")

@@ -16,7 +16,8 @@ int zcedInitGet(int flags, const char* keywordList);
 int zcedGetKword(const char* prompt, char* result);
 // The keyword of the last input call that returned RTKWORD.
 int zcedGetInput(char* result);
-// A text without blanks (cronly 0) or a whole line (cronly 1), into result (512 bytes).
+// A text into result (512 bytes); Enter gives an empty text. An answer is one whole line, blanks
+// included, whatever cronly says.
 int zcedGetString(int cronly, const char* prompt, char* result);
 // The entity of model space nearest the picked point within the pick box, and the point.
 // A pick that hits nothing returns RTERROR.

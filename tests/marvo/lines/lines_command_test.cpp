@@ -436,4 +436,18 @@ TEST_F(LinesCommandTest, CoincidingPointsCutNoSectionAndLeaveOnlyTheCurve)
     EXPECT_TRUE(All<ZcDbBlockReference>().empty());
 }
 
+TEST_F(LinesCommandTest, APairThatCannotBeDrawnLeavesTheSectionWithAMessage)
+{
+    // A half circle of radius 0.2: the inner line of a pair would have no radius left.
+    AddPolyline({{{0, 0}, 1}, {{0.4, 0}}});
+    const ScriptRun run = Run(MarkScript(kP4, 0, "pick 0.2,-0.2\nenter\n1,1\nenter\n"));
+    EXPECT_NE(run.transcript.find("The two parallel lines cannot be drawn here"), std::string::npos)
+        << run.transcript;
+    const std::vector<ZcDbObjectId> polylines = All<ZcDbPolyline>();
+    ASSERT_EQ(polylines.size(), 2u);  // the curve and its marked section, no lines of a pair
+    EXPECT_EQ(Read(polylines[1]).width, 0.12);
+    ASSERT_EQ(Groups().size(), 1u);
+    EXPECT_EQ(Groups()[0].size(), 2u);  // the section and the block
+}
+
 }  // namespace

@@ -86,15 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
                        IslandFailure::Slant}),
     [](const testing::TestParamInfo<DegenerateCase>& info) { return info.param.name; });
 
-bool AllFinite(const IslandPolylines& polylines)
-{
-    for (const IslandPolyline& polyline : polylines) {
-        if (!IsFinite(polyline))
-            return false;
-    }
-    return !polylines.empty();
-}
-
 class FiniteDegenerate : public testing::TestWithParam<DegenerateCase> {};
 
 // Dimensions that only give a self-crossing or collapsed outline are drawn as constructed.
@@ -104,7 +95,9 @@ TEST_P(FiniteDegenerate, IsDrawnAsConstructed)
     const IslandBuild build = Build(c.type, c.change, c.P2);
     ASSERT_TRUE(std::holds_alternative<IslandPolylines>(build))
         << IslandFailureText(std::get<IslandFailure>(build));
-    EXPECT_TRUE(AllFinite(std::get<IslandPolylines>(build)));
+    const IslandPolylines& polylines = std::get<IslandPolylines>(build);
+    EXPECT_FALSE(polylines.empty());
+    EXPECT_TRUE(IsFinite(polylines));
 }
 
 INSTANTIATE_TEST_SUITE_P(

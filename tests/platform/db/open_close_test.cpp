@@ -36,8 +36,9 @@ TEST_P(OpenProtocol, SecondOpenWhileTheFirstIsHeld)
     ASSERT_EQ(zcdbOpenObject(first, id, GetParam().first), Zcad::eOk);
     ZcDbLine* second = nullptr;
     EXPECT_EQ(zcdbOpenObject(second, id, GetParam().second), GetParam().expected);
-    if (second)
+    if (second) {
         EXPECT_EQ(second->close(), Zcad::eOk);
+    }
     EXPECT_EQ(first->close(), Zcad::eOk);
 }
 

@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "marvo/toolkit/block_attributes.h"
+#include "marvo/toolkit/entity_properties.h"
 #include "marvo/toolkit/pick_input.h"
 #include "platform/db/attribute.h"
 #include "platform/db/polyline.h"
@@ -43,27 +44,6 @@ void FillAttributes(const ZcDbBlockReference& reference, const std::array<Tagged
     }
 }
 
-// Host errors on the layer are not reported: the entity keeps the layer it has.
-void SetLayer(ZcDbObjectId id, const std::string& layer)
-{
-    if (const ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForWrite); entity)
-        entity->setLayer(layer.c_str());
-}
-
-// Where the description goes: the end of the line, or its one point when the user stopped
-// after the first.
-ZcGePoint3d LineEnd(const PickedPath<ZcDbPolyline>& line)
-{
-    ZcGePoint3d end;
-    if (line.firstPointOnly) {
-        line.firstPointOnly->getEndPoint(end);
-        return end;
-    }
-    if (const ZcDbObjectPointer<ZcDbPolyline> polyline(line.id, ZcDb::kForRead); polyline)
-        polyline->getEndPoint(end);
-    return end;
-}
-
 void InsertDescriptionBlock(const ArrowChoice& choice, const DrawingSettings& settings,
                             const ArrowDescriptionPlacement& placement,
                             const std::string& blockName, const ZcGePoint3d& position,
@@ -90,9 +70,9 @@ void DescribeArrow(const ArrowChoice& choice, const DrawingSettings& settings,
     if (line.id.isNull() && !line.firstPointOnly)
         return;
     if (!line.id.isNull()) {
-        SetLayer(line.id, placement.layer);
+        SetEntityLayer(line.id, placement.layer);
         ids.push_back(line.id);
     }
     if (!blockName.empty())
-        InsertDescriptionBlock(choice, settings, placement, blockName, LineEnd(line), ids);
+        InsertDescriptionBlock(choice, settings, placement, blockName, PickedPathEnd(line), ids);
 }

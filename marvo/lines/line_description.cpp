@@ -10,6 +10,7 @@
 #include "marvo/geometry/angles.h"
 #include "marvo/lines/line_catalogue.h"
 #include "marvo/toolkit/block_attributes.h"
+#include "marvo/toolkit/entity_properties.h"
 #include "marvo/toolkit/groups.h"
 #include "marvo/toolkit/pick_input.h"
 #include "platform/db/attribute.h"
@@ -56,25 +57,6 @@ void FillAttributes(const ZcDbBlockReference& reference, const std::array<Tagged
     }
 }
 
-// Where the block goes: the end of the description line, or its one point.
-ZcGePoint3d DescriptionEnd(const PickedPath<ZcDbPolyline>& line)
-{
-    ZcGePoint3d end;
-    if (line.firstPointOnly) {
-        line.firstPointOnly->getEndPoint(end);
-        return end;
-    }
-    if (const ZcDbObjectPointer<ZcDbPolyline> polyline(line.id, ZcDb::kForRead); polyline)
-        polyline->getEndPoint(end);
-    return end;
-}
-
-void SetLayer(ZcDbObjectId id, const std::string& layer)
-{
-    if (const ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForWrite); entity)
-        entity->setLayer(layer.c_str());
-}
-
 // The block reference's id; null when the drawing has no description block.
 ZcDbObjectId InsertDescription(const LineLabel& label, const DrawingSettings& settings,
                                const ZcGePoint3d& position)
@@ -109,9 +91,9 @@ void DescribeLine(const LineLabel& label, const DrawingSettings& settings,
         return;
     if (!line.id.isNull()) {
         marked.push_back(line.id);
-        SetLayer(line.id, label.layer);
+        SetEntityLayer(line.id, label.layer);
     }
-    if (const ZcDbObjectId reference = InsertDescription(label, settings, DescriptionEnd(line));
+    if (const ZcDbObjectId reference = InsertDescription(label, settings, PickedPathEnd(line));
         !reference.isNull())
         marked.push_back(reference);
     if (settings.groupElements)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/db/line.h"
+#include "platform/db/object_pointer.h"
 
 void CopyEntityProperties(const ZcDbEntity& source, ZcDbEntity& target)
 {
@@ -21,4 +22,10 @@ void TrimLineToBoundary(ZcDbLine& line, const ZcDbEntity& boundary)
         return;
     line.setStartPoint(crossings[0]);
     line.setEndPoint(crossings[1]);
+}
+
+void SetEntityLayer(ZcDbObjectId id, const std::string& layer)
+{
+    if (const ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForWrite); entity)
+        entity->setLayer(layer.c_str());
 }

@@ -127,3 +127,15 @@ int SelectObjects(const char* mode, const std::optional<std::array<ZcGePoint3d, 
     zcedSSFree(set);
     return status;
 }
+
+ZcGePoint3d PickedPathEnd(const PickedPath<ZcDbPolyline>& line)
+{
+    ZcGePoint3d end;
+    if (line.firstPointOnly) {
+        line.firstPointOnly->getEndPoint(end);
+        return end;
+    }
+    if (const ZcDbObjectPointer<ZcDbPolyline> polyline(line.id, ZcDb::kForRead); polyline)
+        polyline->getEndPoint(end);
+    return end;
+}

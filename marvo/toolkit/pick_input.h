@@ -25,6 +25,10 @@ struct PickedPath {
 // A free polyline for a description line, each vertex drawn as soon as it is picked.
 PickedPath<ZcDbPolyline> PickPolyline();
 
+// Where a description goes: the end of the picked line, or its one point when the user stopped
+// after the first.
+ZcGePoint3d PickedPathEnd(const PickedPath<ZcDbPolyline>& line);
+
 // A leader from the first point, each vertex drawn as soon as it is picked.
 PickedPath<ZcDbLeader> PickLeader(const ZcGePoint3d& first);
 

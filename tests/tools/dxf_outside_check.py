@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Outside check of DXF files written by marvo: ezdxf must read each output the way it reads the
 input. For every input that ezdxf reads, `marvo convert` loads and saves it; then the counts of
-entity types per layout, the set of handles, the names in every symbol table and the audit errors
-of input and output are compared.
+entity types per layout, the set of handles (where the input has handles), the names in every
+symbol table and the audit errors of input and output are compared.
 
 usage: dxf_outside_check.py MARVO OUTDIR (FILE|DIR)...
 """
@@ -25,7 +25,10 @@ def summary(path):
         layouts[layout.name] = collections.Counter(e.dxftype() for e in layout)
     tables = {name: sorted(str(entry.dxf.name).upper() for entry in getattr(doc, name))
               for name in TABLES}
-    handles = set(doc.entitydb.keys())
+    # An R12 file saved without handles gets them from ezdxf, in an order of its own: such
+    # invented handles are not part of the drawing and are not compared.
+    carries_handles = doc.dxfversion > "AC1009" or doc.header.get("$HANDLING", 0) == 1
+    handles = set(doc.entitydb.keys()) if carries_handles else None
     audit = doc.audit()
     errors = collections.Counter(error.code for error in audit.errors)
     return layouts, tables, handles, errors
@@ -40,7 +43,7 @@ def differences(before, after):
     for name in TABLES:
         if tables_in[name] != tables_out[name]:
             found.append(f"table {name} differs: {tables_in[name]} != {tables_out[name]}")
-    if handles_in != handles_out:
+    if handles_in is not None and handles_in != handles_out:
         lost = sorted(handles_in - handles_out)[:10]
         new = sorted(handles_out - handles_in)[:10]
         found.append(f"handles differ: lost {lost}, new {new}")

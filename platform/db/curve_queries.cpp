@@ -165,24 +165,33 @@ Zcad::ErrorStatus ZcDbLine::getOffsetCurves(double distance,
     return Zcad::eOk;
 }
 
+namespace {
+
+// Arcs and circles offset to the same centre with the radius grown by the distance.
+template <class Round>
+Zcad::ErrorStatus OffsetRound(const Round& round, double distance,
+                              std::vector<std::unique_ptr<ZcDbEntity>>& out)
+{
+    const double radius = round.radius() + distance;
+    if (!UsableDistance(distance) || radius <= kGeomTol) return Zcad::eInvalidInput;
+    auto offset = CloneOf(round);
+    offset->setRadius(radius);
+    out.push_back(std::move(offset));
+    return Zcad::eOk;
+}
+
+}  // namespace
+
 Zcad::ErrorStatus ZcDbArc::getOffsetCurves(double distance,
                                            std::vector<std::unique_ptr<ZcDbEntity>>& out) const
 {
-    if (!UsableDistance(distance) || radius_ + distance <= kGeomTol) return Zcad::eInvalidInput;
-    auto offset = CloneOf(*this);
-    offset->radius_ = radius_ + distance;
-    out.push_back(std::move(offset));
-    return Zcad::eOk;
+    return OffsetRound(*this, distance, out);
 }
 
 Zcad::ErrorStatus ZcDbCircle::getOffsetCurves(double distance,
                                               std::vector<std::unique_ptr<ZcDbEntity>>& out) const
 {
-    if (!UsableDistance(distance) || radius_ + distance <= kGeomTol) return Zcad::eInvalidInput;
-    auto offset = CloneOf(*this);
-    offset->radius_ = radius_ + distance;
-    out.push_back(std::move(offset));
-    return Zcad::eOk;
+    return OffsetRound(*this, distance, out);
 }
 
 // One polyline; vertex widths are kept when the offset keeps the vertex count.

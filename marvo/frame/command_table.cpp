@@ -5,6 +5,7 @@
 #include "marvo/arrows/arrows_command.h"
 #include "marvo/curves/basket_curve_command.h"
 #include "marvo/frame/command_guard.h"
+#include "marvo/islands/islands_command.h"
 #include "marvo/lines/lines_command.h"
 
 namespace {
@@ -13,6 +14,7 @@ constexpr std::array kCommands = std::to_array<CommandRow>({
     {"M_Linie", GuardedCommand<LinesCommand>},
     {"M_Strzalki", GuardedCommand<ArrowsCommand>},
     {"M_Koszowa", BasketCurveCommand},
+    {"M_Wyspy", IslandsCommand},
 });
 
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 // The dimensions of one roundabout arm's splitter island, in drawing units. The inlet (Sw, Rw,
@@ -24,17 +23,3 @@ struct IslandParameters {
 
     bool operator==(const IslandParameters&) const = default;
 };
-
-// The accepted range of a dimension the dialog checks; the others take any number.
-struct IslandRange {
-    double IslandParameters::*field;
-    double min;
-    double max;
-};
-
-inline constexpr std::array<IslandRange, 4> kIslandRanges{{
-    {&IslandParameters::R, 0.0, 200.0},
-    {&IslandParameters::S, 0.0, 7.0},
-    {&IslandParameters::L, 0.0, 20.0},
-    {&IslandParameters::R1, 0.0, 2.0},
-}};

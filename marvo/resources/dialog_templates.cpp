@@ -159,10 +159,11 @@ struct IslandParameterRow {
     std::uint32_t style = 0;
 };
 
+// Ru takes the row of the unused R3, which stays hidden under it.
 constexpr IslandParameterRow kIslandParameterRows[] = {
     {8054, "R", 8052, 22},    {8055, "S", 8053, 39},    {8056, "L", 8061, 55},
     {8057, "A", 8062, 72},    {8058, "Sw", 8063, 88},   {8059, "Su", 8064, 104},
-    {8060, "Sd", 8065, 120},  {8067, "R1", 8066, 135},
+    {8060, "Sd", 8065, 120},  {8067, "R1", 8066, 135},  {8070, "Ru", 8071, 150},
     {8068, "R3", 8069, 150, kHidden | kDisabled},
     {8072, "Rw", 8073, 164},  {8074, "Ru1", 8075, 179}, {8076, "Rw1", 8077, 192},
     {8078, "L1", 8079, 206},  {8080, "L2", 8081, 219},

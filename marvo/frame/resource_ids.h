@@ -143,6 +143,14 @@ constexpr int kMsgCurveOutOfRange = 8132;
 // Strings: why a two-line marking stays a single line.
 constexpr int kMsgNoParallelLines = 8133;
 
+// Strings: why a roundabout island cannot be drawn.
+constexpr int kMsgArmNoDirection = 8134;
+constexpr int kMsgNoRoomForSlant = 8135;
+constexpr int kMsgNoRoomForWidth = 8136;
+constexpr int kMsgNoRoomForLength = 8137;
+constexpr int kMsgNoRoomForInlet = 8138;
+constexpr int kMsgNoRoomForOutlet = 8139;
+
 // Dialog templates.
 constexpr int kDlgInfoTable = 8000;
 constexpr int kDlgLines = 8019;

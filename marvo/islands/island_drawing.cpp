@@ -10,6 +10,7 @@
 #include "marvo/toolkit/model_space.h"
 #include "platform/db/polyline.h"
 #include "platform/ed/output.h"
+#include "platform/sys/resources.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void Append(const IslandPolyline& island)
 void Write(const IslandBuild& build)
 {
     if (const auto* failure = std::get_if<IslandFailure>(&build)) {
-        zcutPrintf("\n%s", std::string(IslandFailureText(*failure)).c_str());
+        zcutPrintf("%s", LoadResourceString(IslandFailureMessageId(*failure)).c_str());
         return;
     }
     for (const IslandPolyline& polyline : std::get<IslandPolylines>(build))

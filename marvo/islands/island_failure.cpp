@@ -1,20 +1,22 @@
 #include "marvo/islands/island_failure.h"
 
-std::string_view IslandFailureText(IslandFailure failure)
+#include "marvo/frame/resource_ids.h"
+
+int IslandFailureMessageId(IslandFailure failure)
 {
     switch (failure) {
     case IslandFailure::NoDirection:
-        return "The two points coincide and give the arm no direction: nothing drawn.";
+        return ResId::kMsgArmNoDirection;
     case IslandFailure::Slant:
-        return "The island slant A leaves no room for the island: nothing drawn.";
+        return ResId::kMsgNoRoomForSlant;
     case IslandFailure::Width:
-        return "The island width S leaves no room for the island: nothing drawn.";
+        return ResId::kMsgNoRoomForWidth;
     case IslandFailure::Length:
-        return "The island length L leaves no room for the island: nothing drawn.";
+        return ResId::kMsgNoRoomForLength;
     case IslandFailure::InletEdge:
-        return "The roundabout radius R leaves no room for the inlet of width Sw: nothing drawn.";
+        return ResId::kMsgNoRoomForInlet;
     case IslandFailure::OutletEdge:
-        return "The roundabout radius R leaves no room for the outlet of width Su: nothing drawn.";
+        return ResId::kMsgNoRoomForOutlet;
     }
-    return {};
+    return ResId::kMsgArmNoDirection;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 // Why an island cannot be drawn: the dimension that leaves no room for it.
 enum class IslandFailure {
     NoDirection,
@@ -12,5 +10,5 @@ enum class IslandFailure {
     OutletEdge,
 };
 
-// The one-line message shown to the user.
-std::string_view IslandFailureText(IslandFailure failure);
+// The string id of the one-line message shown to the user.
+int IslandFailureMessageId(IslandFailure failure);

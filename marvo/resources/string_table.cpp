@@ -165,6 +165,20 @@ constexpr std::array kRows = std::to_array<StringRow>({
      "\nPromień lub punkty są zbyt duże, by wyznaczyć krzywą."},
     {kMsgNoParallelLines, "\nThe two parallel lines cannot be drawn here; the line is left single.",
      "\nNie można tu narysować dwóch równoległych linii; linia pozostaje pojedyncza."},
+    {kMsgArmNoDirection, "\nThe two points coincide and give the arm no direction: nothing drawn.",
+     "\nOba punkty się pokrywają i nie wyznaczają kierunku ramienia ronda: nic nie narysowano."},
+    {kMsgNoRoomForSlant, "\nThe island slant A leaves no room for the island: nothing drawn.",
+     "\nSkos wyspy A nie pozostawia miejsca na wyspę: nic nie narysowano."},
+    {kMsgNoRoomForWidth, "\nThe island width S leaves no room for the island: nothing drawn.",
+     "\nSzerokość wyspy S nie pozostawia miejsca na wyspę: nic nie narysowano."},
+    {kMsgNoRoomForLength, "\nThe island length L leaves no room for the island: nothing drawn.",
+     "\nDługość wyspy L nie pozostawia miejsca na wyspę: nic nie narysowano."},
+    {kMsgNoRoomForInlet,
+     "\nThe roundabout radius R leaves no room for the inlet of width Sw: nothing drawn.",
+     "\nPromień ronda R nie pozostawia miejsca na wlot o szerokości Sw: nic nie narysowano."},
+    {kMsgNoRoomForOutlet,
+     "\nThe roundabout radius R leaves no room for the outlet of width Su: nothing drawn.",
+     "\nPromień ronda R nie pozostawia miejsca na wylot o szerokości Su: nic nie narysowano."},
 });
 
 }  // namespace

@@ -77,6 +77,8 @@ const TextCase kTexts[] = {
     {8124, "\nIs line direction consistent with road axis",
      "\nCzy kierunek linii jest zgodny z osią drogi"},
     {8127, "Warning guide line", ""},
+    {8138, "\nThe roundabout radius R leaves no room for the inlet of width Sw: nothing drawn.",
+     "\nPromień ronda R nie pozostawia miejsca na wlot o szerokości Sw: nic nie narysowano."},
     {8013, "", ""},
 };
 

@@ -21,7 +21,7 @@ struct ExpectedPolyline {
 inline IslandPolylines PolylinesOf(const IslandBuild& build)
 {
     if (const auto* failure = std::get_if<IslandFailure>(&build)) {
-        ADD_FAILURE() << IslandFailureText(*failure);
+        ADD_FAILURE() << "no room, message " << IslandFailureMessageId(*failure);
         return {};
     }
     return std::get<IslandPolylines>(build);

@@ -5,13 +5,18 @@
 #include <string>
 #include <variant>
 
+#include "marvo/islands/island_drawing.h"
 #include "marvo/islands/island_presets.h"
 #include "marvo/islands/parallel_island.h"
 #include "marvo/islands/triangle_island.h"
+#include "marvo/resources/language.h"
+#include "marvo/resources/string_table.h"
+#include "tests/marvo/toolkit/scripted_editor.h"
 
 namespace {
 
 using Builder = std::function<IslandBuild(const IslandParameters&, ZcGePoint3d, ZcGePoint3d)>;
+using Drawer = std::function<void(const IslandParameters&, ZcGePoint3d, ZcGePoint3d)>;
 
 const ZcGePoint3d kP1{0, 0, 0};
 const ZcGePoint3d kP2{10, 0, 0};
@@ -31,13 +36,25 @@ Builder BuilderOf(IslandType type)
     return BuildTriangleIsland;
 }
 
-IslandBuild Build(IslandType type, const std::function<void(IslandParameters&)>& change,
-                  ZcGePoint3d P2 = kP2)
+Drawer DrawerOf(IslandType type)
+{
+    if (type == IslandType::Parallel)
+        return DrawParallelIsland;
+    return DrawTriangleIsland;
+}
+
+IslandParameters Parameters(IslandType type, const std::function<void(IslandParameters&)>& change)
 {
     IslandParameters parameters;
     ApplyIslandPresets(parameters, type);
     change(parameters);
-    return BuilderOf(type)(parameters, kP1, P2);
+    return parameters;
+}
+
+IslandBuild Build(IslandType type, const std::function<void(IslandParameters&)>& change,
+                  ZcGePoint3d P2 = kP2)
+{
+    return BuilderOf(type)(Parameters(type, change), kP1, P2);
 }
 
 class NoRoom : public testing::TestWithParam<DegenerateCase> {};
@@ -47,8 +64,18 @@ TEST_P(NoRoom, NamesTheDimensionAndGivesNoPolylines)
     const DegenerateCase& c = GetParam();
     const IslandBuild build = Build(c.type, c.change, c.P2);
     ASSERT_TRUE(std::holds_alternative<IslandFailure>(build));
-    EXPECT_EQ(std::get<IslandFailure>(build), c.failure)
-        << IslandFailureText(std::get<IslandFailure>(build));
+    EXPECT_EQ(std::get<IslandFailure>(build), c.failure);
+}
+
+TEST_P(NoRoom, PrintsTheStringTableTextOfTheFailureAndDrawsNothing)
+{
+    const DegenerateCase& c = GetParam();
+    ScriptedEditor editor;
+    DrawerOf(c.type)(Parameters(c.type, c.change), kP1, c.P2);
+    EXPECT_TRUE(editor.ModelSpaceIds().empty());
+    const std::string text = LoadResourceString(IslandFailureMessageId(c.failure));
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(editor.transcript.Text(), text);
 }
 
 constexpr auto T = IslandType::Triangle;
@@ -94,7 +121,7 @@ TEST_P(FiniteDegenerate, IsDrawnAsConstructed)
     const DegenerateCase& c = GetParam();
     const IslandBuild build = Build(c.type, c.change, c.P2);
     ASSERT_TRUE(std::holds_alternative<IslandPolylines>(build))
-        << IslandFailureText(std::get<IslandFailure>(build));
+        << "message " << IslandFailureMessageId(std::get<IslandFailure>(build));
     const IslandPolylines& polylines = std::get<IslandPolylines>(build);
     EXPECT_FALSE(polylines.empty());
     EXPECT_TRUE(IsFinite(polylines));
@@ -144,18 +171,33 @@ TEST(RoundaboutIslands, ZeroCornerRadiusLeavesSharpCorners)
     }
 }
 
-TEST(RoundaboutIslands, EveryFailureHasItsOwnLine)
+const char* TextOf(int id, Language language)
 {
-    std::set<std::string_view> texts;
-    for (const IslandFailure failure :
-         {IslandFailure::NoDirection, IslandFailure::Slant, IslandFailure::Width,
-          IslandFailure::Length, IslandFailure::InletEdge, IslandFailure::OutletEdge}) {
-        const std::string_view text = IslandFailureText(failure);
-        EXPECT_TRUE(text.ends_with(": nothing drawn.")) << text;
-        EXPECT_EQ(text.find('\n'), std::string_view::npos);
-        texts.insert(text);
+    for (const StringRow& row : StringRows()) {
+        if (row.id == id)
+            return language == Language::Polish ? row.polish : row.english;
     }
-    EXPECT_EQ(texts.size(), 6u);
+    return nullptr;
+}
+
+// Both builds say each failure in a line of its own.
+TEST(RoundaboutIslands, EveryFailureHasItsOwnLineInBothLanguages)
+{
+    for (const Language language : {Language::English, Language::Polish}) {
+        std::set<std::string_view> texts;
+        for (const IslandFailure failure :
+             {IslandFailure::NoDirection, IslandFailure::Slant, IslandFailure::Width,
+              IslandFailure::Length, IslandFailure::InletEdge, IslandFailure::OutletEdge}) {
+            const char* text = TextOf(IslandFailureMessageId(failure), language);
+            ASSERT_NE(text, nullptr) << IslandFailureMessageId(failure);
+            const std::string_view line(text);
+            EXPECT_TRUE(line.starts_with('\n')) << line;
+            EXPECT_GT(line.size(), 1u);
+            EXPECT_EQ(line.find('\n', 1), std::string_view::npos) << line;
+            texts.insert(line);
+        }
+        EXPECT_EQ(texts.size(), 6u);
+    }
 }
 
 }  // namespace

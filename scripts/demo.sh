@@ -8,16 +8,25 @@ cmake -S . -B build >/dev/null
 cmake --build build -j"$(nproc)"
 mkdir -p out
 
+# The outside check of a plan: ezdxf reads it and its audit finds no errors.
+audit() {
+  /usr/bin/python3 -c 'import sys, ezdxf; a = ezdxf.readfile(sys.argv[1]).audit(); print(sys.argv[1], "audit:", len(a.errors), "errors"); sys.exit(len(a.errors) > 0)' "$1"
+}
+
 # A basket curve of middle radius 1 into a right-angled corner, on a new drawing.
 build/hosts/marvo/marvo run examples/basket_curve.txt -o out/basket_curve.dxf
 
 # Marking lines along a sample road, then the outside check of the result.
 build/hosts/marvo/marvo run examples/marking_lines.txt -d examples/sample_road.dxf -o out/marking_lines.dxf
-/usr/bin/python3 -c 'import sys, ezdxf; a = ezdxf.readfile(sys.argv[1]).audit(); print(sys.argv[1], "audit:", len(a.errors), "errors"); sys.exit(len(a.errors) > 0)' out/marking_lines.dxf
+audit out/marking_lines.dxf
 
 # One arrow end to end: P-8A short, designed, with its description; then the outside check.
 build/hosts/marvo/marvo run examples/arrow.txt -o out/arrow.dxf
-/usr/bin/python3 -c 'import sys, ezdxf; a = ezdxf.readfile(sys.argv[1]).audit(); print(sys.argv[1], "audit:", len(a.errors), "errors"); sys.exit(len(a.errors) > 0)' out/arrow.dxf
+audit out/arrow.dxf
+
+# The islands of a four-arm roundabout, both types, on a drawing of its circles and arm axes.
+build/hosts/marvo/marvo run examples/roundabout_islands.txt -d examples/roundabout.dxf -o out/roundabout_islands.dxf
+audit out/roundabout_islands.dxf
 
 # Pictures of every plan the demo wrote: PNG to look at, PDF for reviewers.
 shopt -s nullglob

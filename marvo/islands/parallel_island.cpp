@@ -1,15 +1,15 @@
 #include "marvo/islands/parallel_island.h"
 
 #include <cmath>
-#include <optional>
+#include <utility>
 
 #include "marvo/geometry/intersections.h"
 #include "marvo/geometry/lines.h"
 #include "marvo/geometry/points.h"
 #include "marvo/islands/island_frame.h"
 #include "marvo/islands/island_joint.h"
+#include "marvo/islands/island_shape.h"
 #include "marvo/islands/island_side.h"
-#include "marvo/islands/island_slant.h"
 
 namespace {
 
@@ -110,16 +110,13 @@ IslandPolyline Edge(const IslandFrame& frame, const Rectangle& r, ZcGePoint3d ba
 }
 
 struct Construction {
-    IslandFrame frame;
     Rectangle rectangle;
-    IslandPolyline inlet, outlet;
+    IslandPolyline inlet;
 };
 
 IslandFailure Diagnose(const Construction& c)
 {
     const Rectangle& r = c.rectangle;
-    if (!HasDirection(c.frame))
-        return IslandFailure::NoDirection;
     if (!IsFinite(r.T))
         return IslandFailure::Slant;
     if (r.BL.isEqualTo(r.EL))
@@ -132,25 +129,25 @@ IslandFailure Diagnose(const Construction& c)
     return IslandFailure::OutletEdge;
 }
 
+IslandShape ParallelShape(const IslandFrame& frame, const IslandParameters& parameters,
+                          double alpha)
+{
+    Construction c;
+    c.rectangle = MakeRectangle(frame, parameters, alpha);
+    const Rectangle& r = c.rectangle;
+    c.inlet = Edge(frame, r, r.BL, r.EL, InletSide(parameters), parameters.Sd);
+    const IslandPolyline outlet = Edge(frame, r, r.BR, r.ER, OutletSide(parameters), parameters.Sd);
+
+    IslandPolylines polylines{Tail(r), c.inlet, outlet};
+    const IslandPolylines island = Island(r, parameters);
+    polylines.insert(polylines.end(), island.begin(), island.end());
+    return {std::move(polylines), [c] { return Diagnose(c); }};
+}
+
 }  // namespace
 
 IslandBuild BuildParallelIsland(const IslandParameters& parameters, ZcGePoint3d P1,
                                 ZcGePoint3d P2)
 {
-    const std::optional<double> alpha = ReadIslandSlant(parameters.A);
-    if (!alpha)
-        return IslandPolylines{};
-    Construction c;
-    c.frame = MakeIslandFrame(P1, P2, parameters.R);
-    c.rectangle = MakeRectangle(c.frame, parameters, *alpha);
-    const Rectangle& r = c.rectangle;
-    c.inlet = Edge(c.frame, r, r.BL, r.EL, InletSide(parameters), parameters.Sd);
-    c.outlet = Edge(c.frame, r, r.BR, r.ER, OutletSide(parameters), parameters.Sd);
-
-    IslandPolylines polylines{Tail(r), c.inlet, c.outlet};
-    const IslandPolylines island = Island(r, parameters);
-    polylines.insert(polylines.end(), island.begin(), island.end());
-    if (!IsFinite(polylines))
-        return Diagnose(c);
-    return polylines;
+    return BuildIsland(parameters, P1, P2, ParallelShape);
 }

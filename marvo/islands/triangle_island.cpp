@@ -1,15 +1,15 @@
 #include "marvo/islands/triangle_island.h"
 
 #include <cmath>
-#include <optional>
+#include <utility>
 
 #include "marvo/geometry/intersections.h"
 #include "marvo/geometry/lines.h"
 #include "marvo/geometry/points.h"
 #include "marvo/islands/island_frame.h"
 #include "marvo/islands/island_joint.h"
+#include "marvo/islands/island_shape.h"
 #include "marvo/islands/island_side.h"
-#include "marvo/islands/island_slant.h"
 
 namespace {
 
@@ -97,15 +97,12 @@ IslandPolyline Edge(const IslandFrame& frame, const Triangle& t, ZcGePoint3d cor
 struct Construction {
     IslandFrame frame;
     Triangle triangle;
-    IslandPolylines island;
     IslandPolyline inlet, outlet;
 };
 
 IslandFailure Diagnose(const Construction& c)
 {
     const Triangle& t = c.triangle;
-    if (!HasDirection(c.frame))
-        return IslandFailure::NoDirection;
     if (t.BL.isEqualTo(t.BR))
         return IslandFailure::Width;
     // A vertical slant puts the apex on the base.
@@ -119,26 +116,26 @@ IslandFailure Diagnose(const Construction& c)
     return IslandFailure::Width;
 }
 
+IslandShape TriangleShape(const IslandFrame& frame, const IslandParameters& parameters,
+                          double alpha)
+{
+    Construction c;
+    c.frame = frame;
+    c.triangle = MakeTriangle(frame, parameters, alpha);
+    c.inlet = Edge(frame, c.triangle, c.triangle.BL, InletSide(parameters), parameters.Sd);
+    c.outlet = Edge(frame, c.triangle, c.triangle.BR, OutletSide(parameters), parameters.Sd);
+
+    IslandPolylines polylines = Island(c.triangle, parameters, alpha);
+    polylines.push_back(Outline(c.triangle));
+    polylines.push_back(c.inlet);
+    polylines.push_back(c.outlet);
+    return {std::move(polylines), [c] { return Diagnose(c); }};
+}
+
 }  // namespace
 
 IslandBuild BuildTriangleIsland(const IslandParameters& parameters, ZcGePoint3d P1,
                                 ZcGePoint3d P2)
 {
-    const std::optional<double> alpha = ReadIslandSlant(parameters.A);
-    if (!alpha)
-        return IslandPolylines{};
-    Construction c;
-    c.frame = MakeIslandFrame(P1, P2, parameters.R);
-    c.triangle = MakeTriangle(c.frame, parameters, *alpha);
-    c.island = Island(c.triangle, parameters, *alpha);
-    c.inlet = Edge(c.frame, c.triangle, c.triangle.BL, InletSide(parameters), parameters.Sd);
-    c.outlet = Edge(c.frame, c.triangle, c.triangle.BR, OutletSide(parameters), parameters.Sd);
-
-    IslandPolylines polylines = c.island;
-    polylines.push_back(Outline(c.triangle));
-    polylines.push_back(c.inlet);
-    polylines.push_back(c.outlet);
-    if (!IsFinite(polylines))
-        return Diagnose(c);
-    return polylines;
+    return BuildIsland(parameters, P1, P2, TriangleShape);
 }

@@ -141,6 +141,7 @@ Zcad::ErrorStatus zcdbOpenObject(T*& obj, ZcDbObjectId id, ZcDb::OpenMode mode,
     obj = T::cast(raw);
     if (obj)
         return Zcad::eOk;
-    raw->close();
+    if (raw)
+        raw->close();
     return Zcad::eNotThatKindOfClass;
 }

@@ -4,23 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "marvo/resources/marvo_resources.h"
 #include "platform/db/attribute.h"
 #include "platform/db/block_reference.h"
 #include "platform/db/block_table.h"
-#include "platform/db/database.h"
 #include "platform/db/dictionary.h"
 #include "platform/db/group.h"
 #include "platform/db/object_pointer.h"
-#include "platform/ed/editor.h"
-#include "platform/ed/input_source.h"
-#include "platform/ed/transcript.h"
-#include "platform/script/script_cursor.h"
 #include "platform/script/scripted_dialog_driver.h"
-#include "platform/script/scripted_input_source.h"
 #include "platform/ui/dialog.h"
-#include "platform/sys/resources.h"
 #include "tests/marvo/settings/registry_file.h"
+#include "tests/marvo/ui/dialog_session.h"
 
 // Plays a script into the dialog and keeps, at every action the user is asked for, whether
 // the length combo was shown and what the dialog looked like.
@@ -50,41 +43,10 @@ public:
     ControlState destinations{ControlTemplate{}};
 };
 
-// A new drawing as the working drawing, the English build's resources, the source tree's
-// installation folder, and a script that answers the prompts and plays the dialog.
-class ArrowsSession {
+// The arrows dialog played from a script, with the source tree's installation folder.
+class ArrowsSession : public DialogSession<WatchingDriver> {
 public:
-    explicit ArrowsSession(const std::string& script)
-        : cursor_(script), source_(cursor_), driver(cursor_, transcript)
-    {
-        ResetEditorState();
-        SetInputSource(&source_);
-        SetTranscript(&transcript);
-        SetDialogDriver(&driver);
-        zcdbSetWorkingDatabase(&database);
-    }
-    ~ArrowsSession()
-    {
-        zcdbSetWorkingDatabase(nullptr);
-        SetDialogDriver(nullptr);
-        SetTranscript(nullptr);
-        SetInputSource(nullptr);
-    }
-    ArrowsSession(const ArrowsSession&) = delete;
-    ArrowsSession& operator=(const ArrowsSession&) = delete;
-
-    // Empty when the script fitted what was asked, line for line, to its end.
-    std::string Error() const
-    {
-        return cursor_.Error() + (cursor_.Failed() ? "\n" + transcript.Text() : "");
-    }
-
-    std::vector<ZcDbObjectId> ModelSpace() const
-    {
-        const ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(database.modelSpaceId(),
-                                                                 ZcDb::kForRead);
-        return modelSpace->entityIds();
-    }
+    using DialogSession::DialogSession;
 
     template <class T>
     std::vector<ZcDbObjectId> ModelSpaceOf() const
@@ -151,15 +113,6 @@ public:
         return groups;
     }
 
-    ZcDbDatabase database;
-    StringTranscript transcript;
-
 private:
-    const ZcResourceModule resources_{MarvoResources()};
     const TestRegistry registry_ = TestRegistry::Installed(MARVO_SOURCE_DIR "/install");
-    ScriptCursor cursor_;
-    ScriptedInputSource source_;
-
-public:
-    WatchingDriver driver;
 };

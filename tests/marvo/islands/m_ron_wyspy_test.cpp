@@ -10,16 +10,9 @@
 #include "marvo/islands/islands_command.h"
 #include "marvo/islands/parallel_island.h"
 #include "marvo/islands/triangle_island.h"
-#include "marvo/resources/marvo_resources.h"
-#include "platform/db/block_table.h"
-#include "platform/db/database.h"
-#include "platform/ed/editor.h"
-#include "platform/ed/transcript.h"
-#include "platform/script/script_cursor.h"
 #include "platform/script/scripted_dialog_driver.h"
-#include "platform/script/scripted_input_source.h"
-#include "platform/sys/resources.h"
 #include "tests/marvo/islands/expect_drawn.h"
+#include "tests/marvo/ui/dialog_session.h"
 
 namespace {
 
@@ -47,39 +40,10 @@ public:
     std::vector<bool> visible;
 };
 
-// A new working drawing, the English resources, and a script that plays the dialog and
-// answers the prompts.
-class IslandsSession {
+// The islands dialog played from a script.
+class IslandsSession : public DialogSession<WatchingDriver> {
 public:
-    explicit IslandsSession(const std::string& script)
-        : cursor_(script), source_(cursor_), driver(cursor_, transcript)
-    {
-        ResetEditorState();
-        SetInputSource(&source_);
-        SetTranscript(&transcript);
-        SetDialogDriver(&driver);
-        zcdbSetWorkingDatabase(&database);
-    }
-    ~IslandsSession()
-    {
-        zcdbSetWorkingDatabase(nullptr);
-        SetDialogDriver(nullptr);
-        SetTranscript(nullptr);
-        SetInputSource(nullptr);
-    }
-
-    // Empty when the script fitted what was asked, line for line, to its end.
-    std::string Error() const
-    {
-        return cursor_.Error() + (cursor_.Failed() ? "\n" + transcript.Text() : "");
-    }
-
-    std::vector<ZcDbObjectId> ModelSpace() const
-    {
-        const ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(database.modelSpaceId(),
-                                                                 ZcDb::kForRead);
-        return modelSpace->entityIds();
-    }
+    using DialogSession::DialogSession;
 
     // The edits' texts as the dialog last showed them, by edit id.
     std::map<int, std::string> LastEdits(std::initializer_list<int> ids) const
@@ -89,17 +53,6 @@ public:
             texts[id] = driver.seen.back().at(id).text;
         return texts;
     }
-
-    ZcDbDatabase database;
-    StringTranscript transcript;
-
-private:
-    const ZcResourceModule resources_{MarvoResources()};
-    ScriptCursor cursor_;
-    ScriptedInputSource source_;
-
-public:
-    WatchingDriver driver;
 };
 
 // Edits in the order of the dialog's rows.

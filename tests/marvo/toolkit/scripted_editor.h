@@ -35,7 +35,8 @@ public:
 
     ScriptedEditor& Point(double x, double y, double z = 0.0)
     {
-        InputAnswer answer{.kind = InputAnswer::Kind::Point};
+        InputAnswer answer;
+        answer.kind = InputAnswer::Kind::Point;
         answer.point = {x, y, z};
         answer.echo = std::to_string(x) + "," + std::to_string(y);
         answers_.push_back(answer);
@@ -43,7 +44,8 @@ public:
     }
     ScriptedEditor& Number(double value)
     {
-        InputAnswer answer{.kind = InputAnswer::Kind::Number};
+        InputAnswer answer;
+        answer.kind = InputAnswer::Kind::Number;
         answer.number = value;
         answer.echo = std::to_string(value);
         answers_.push_back(answer);
@@ -51,7 +53,8 @@ public:
     }
     ScriptedEditor& Text(const std::string& text)
     {
-        InputAnswer answer{.kind = InputAnswer::Kind::Text};
+        InputAnswer answer;
+        answer.kind = InputAnswer::Kind::Text;
         answer.text = text;
         answer.echo = text;
         answers_.push_back(answer);
@@ -59,14 +62,17 @@ public:
     }
     ScriptedEditor& Selection(SelectionAnswer selection)
     {
-        InputAnswer answer{.kind = InputAnswer::Kind::Selection};
+        InputAnswer answer;
+        answer.kind = InputAnswer::Kind::Selection;
         answer.selection = std::move(selection);
         answers_.push_back(answer);
         return *this;
     }
     ScriptedEditor& Enter()
     {
-        answers_.push_back({.kind = InputAnswer::Kind::Enter});
+        InputAnswer answer;
+        answer.kind = InputAnswer::Kind::Enter;
+        answers_.push_back(answer);
         return *this;
     }
     ScriptedEditor& Cancel()

@@ -7,7 +7,7 @@
 #include "marvo/islands/island_presets.h"
 #include "marvo/islands/parallel_island.h"
 #include "marvo/islands/triangle_island.h"
-#include "platform/db/polyline.h"
+#include "tests/marvo/islands/expect_drawn.h"
 #include "tests/marvo/toolkit/scripted_editor.h"
 
 namespace {
@@ -15,32 +15,13 @@ namespace {
 const ZcGePoint3d kP1{0, 0, 0};
 const ZcGePoint3d kP2{10, 0, 0};
 
-// Model space holds the built polylines, in their order, vertex for vertex.
-void ExpectDrawn(const ScriptedEditor& editor, const IslandPolylines& built)
-{
-    const std::vector<ZcDbObjectId> ids = editor.ModelSpaceIds();
-    ASSERT_EQ(ids.size(), built.size());
-    for (std::size_t i = 0; i < built.size(); ++i) {
-        ZcDbObjectPointer<ZcDbPolyline> polyline(ids[i], ZcDb::kForRead);
-        ASSERT_TRUE(polyline);
-        EXPECT_EQ(polyline->isClosed(), built[i].closed);
-        ASSERT_EQ(polyline->numVerts(), built[i].vertices.size());
-        for (std::size_t v = 0; v < built[i].vertices.size(); ++v) {
-            const ZcDbPolyline::Vertex& vertex = polyline->vertices()[v];
-            EXPECT_EQ(vertex.point, built[i].vertices[v].point);
-            EXPECT_EQ(vertex.bulge, built[i].vertices[v].bulge);
-            EXPECT_EQ(vertex.startWidth, -1.0);
-            EXPECT_EQ(vertex.endWidth, -1.0);
-        }
-    }
-}
-
 TEST(DrawIsland, WritesTheTrianglePolylinesInTheirOrder)
 {
     ScriptedEditor editor;
     const IslandParameters parameters;
     DrawTriangleIsland(parameters, kP1, kP2);
-    ExpectDrawn(editor, std::get<IslandPolylines>(BuildTriangleIsland(parameters, kP1, kP2)));
+    ExpectDrawn(editor.ModelSpaceIds(),
+                std::get<IslandPolylines>(BuildTriangleIsland(parameters, kP1, kP2)));
     EXPECT_EQ(editor.transcript.Text(), "");
 }
 
@@ -50,7 +31,8 @@ TEST(DrawIsland, WritesTheParalellPolylinesInTheirOrder)
     IslandParameters parameters;
     ApplyIslandPresets(parameters, IslandType::Parallel);
     DrawParallelIsland(parameters, kP1, kP2);
-    ExpectDrawn(editor, std::get<IslandPolylines>(BuildParallelIsland(parameters, kP1, kP2)));
+    ExpectDrawn(editor.ModelSpaceIds(),
+                std::get<IslandPolylines>(BuildParallelIsland(parameters, kP1, kP2)));
 }
 
 TEST(DrawIsland, NoRoomDrawsNothingAndSaysWhy)

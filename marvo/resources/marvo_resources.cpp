@@ -1,6 +1,7 @@
 #include "marvo/resources/marvo_resources.h"
 
 #include "marvo/resources/dialog_templates.h"
+#include "marvo/resources/island_pictures.h"
 #include "marvo/resources/string_table.h"
 
 const ResourceTable& MarvoResources()
@@ -9,7 +10,7 @@ const ResourceTable& MarvoResources()
         .strings = BuildStringTable(),
         .dialogs = BuildDialogTemplates(),
         .icons = {},
-        .bitmaps = {},
+        .bitmaps = BuildIslandPictures(),
     };
     return table;
 }

@@ -2,5 +2,6 @@
 
 #include "platform/sys/resources.h"
 
-// Every string and dialog template of this build's language, as the host looks them up by id.
+// Every string, dialog template and picture of this build's language, as the host looks them
+// up by id.
 const ResourceTable& MarvoResources();

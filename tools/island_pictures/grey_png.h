@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <string>
+
+// Writes a black-and-white picture as an 8-bit grey PNG: one byte a pixel, as the dialog's
+// 256-colour bitmaps have. Returns the reason on failure, empty on success.
+std::string WriteGreyPng(cairo_surface_t* image, const std::filesystem::path& file);

@@ -2,12 +2,10 @@
 
 IslandSide InletSide(const IslandParameters& parameters)
 {
-    return {parameters.Sw, parameters.Rw, parameters.Rw1, Turn::Clockwise,
-            IslandFailure::InletEdge};
+    return {parameters.Sw, parameters.Rw, parameters.Rw1, Turn::Clockwise};
 }
 
 IslandSide OutletSide(const IslandParameters& parameters)
 {
-    return {parameters.Su, parameters.Ru, parameters.Ru1, Turn::CounterClockwise,
-            IslandFailure::OutletEdge};
+    return {parameters.Su, parameters.Ru, parameters.Ru1, Turn::CounterClockwise};
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "marvo/islands/island_failure.h"
 #include "marvo/islands/island_parameters.h"
 #include "marvo/islands/island_polyline.h"
 
@@ -11,7 +10,6 @@ struct IslandSide {
     double jointRadius;
     double bendRadius;
     Turn turn;  // clockwise on the inlet
-    IslandFailure failure;  // when its roadway edge is not finite
 };
 
 IslandSide InletSide(const IslandParameters& parameters);

@@ -8,7 +8,6 @@
 #include "marvo/islands/parallel_island.h"
 #include "marvo/islands/triangle_island.h"
 #include "marvo/toolkit/model_space.h"
-#include "platform/db/polyline.h"
 #include "platform/ed/output.h"
 #include "platform/sys/resources.h"
 
@@ -16,12 +15,7 @@ namespace {
 
 void Append(const IslandPolyline& island)
 {
-    auto polyline = std::make_unique<ZcDbPolyline>(island.vertices.size());
-    for (const IslandVertex& vertex : island.vertices) {
-        polyline->addVertexAt(polyline->numVerts(), vertex.point, vertex.bulge, vertex.startWidth,
-                              vertex.endWidth);
-    }
-    polyline->setClosed(island.closed);
+    std::unique_ptr<ZcDbPolyline> polyline = MakeDbPolyline(island);
     if (AppendToModelSpace(polyline.get()))
         polyline.release()->close();
 }
@@ -37,6 +31,17 @@ void Write(const IslandBuild& build)
 }
 
 }  // namespace
+
+std::unique_ptr<ZcDbPolyline> MakeDbPolyline(const IslandPolyline& island)
+{
+    auto polyline = std::make_unique<ZcDbPolyline>(island.vertices.size());
+    for (const IslandVertex& vertex : island.vertices) {
+        polyline->addVertexAt(polyline->numVerts(), vertex.point, vertex.bulge, vertex.startWidth,
+                              vertex.endWidth);
+    }
+    polyline->setClosed(island.closed);
+    return polyline;
+}
 
 void DrawTriangleIsland(const IslandParameters& parameters, ZcGePoint3d P1, ZcGePoint3d P2)
 {

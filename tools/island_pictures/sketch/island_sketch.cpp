@@ -6,6 +6,7 @@
 
 #include "marvo/geometry/lines.h"
 #include "marvo/geometry/points.h"
+#include "marvo/islands/island_drawing.h"
 #include "marvo/islands/parallel_island.h"
 #include "marvo/islands/triangle_island.h"
 #include "platform/db/arc.h"
@@ -40,14 +41,8 @@ ZcGeVector3d AwayFromAxis(const SegmentArc& arc)
 
 void DrawConstruction(SketchDrawing& drawing, const ConstructionView& construction)
 {
-    for (const IslandPolyline& island : construction.polylines()) {
-        auto polyline = std::make_unique<ZcDbPolyline>(island.vertices.size());
-        for (const IslandVertex& vertex : island.vertices)
-            polyline->addVertexAt(polyline->numVerts(), vertex.point, vertex.bulge,
-                                  vertex.startWidth, vertex.endWidth);
-        polyline->setClosed(island.closed);
-        drawing.add(std::move(polyline), SketchLayer::Construction);
-    }
+    for (const IslandPolyline& island : construction.polylines())
+        drawing.add(MakeDbPolyline(island), SketchLayer::Construction);
 }
 
 // The road the roadway edges lead into, on to the picture's edge.

@@ -43,7 +43,9 @@ TEST(FillDestinationCombo, ListsTheDestinationsInValueOrderInBothBuildsEvenWhenS
           Case{true, {"Istniejący", "Projektowany", "Tymczasowy", "Usuwany"}}}) {
         for (const bool sorted : {false, true}) {
             PlugInSession session(c.polish);
-            ControlTemplate layout{.kind = ControlKind::ComboBox, .id = 8031};
+            ControlTemplate layout;
+            layout.kind = ControlKind::ComboBox;
+            layout.id = 8031;
             layout.style = sorted ? ControlStyle::kSorted : 0;
             ControlState state(layout);
             UI_ComboDest combo;

@@ -31,6 +31,8 @@ InputAnswer Ask(InputKind kind, const char* prompt, const double* userBase)
     const InputRequest request = MakeRequest(kind, prompt, userBase);
     WriteToTranscript(request.prompt);
     EditorState& editor = Editor();
+    if (editor.transcript)
+        editor.transcript->AwaitAnswer();
     InputAnswer answer = editor.source ? editor.source->Next(request) : InputAnswer::Cancel();
     if (editor.transcript)
         editor.transcript->Answer(answer.kind == InputAnswer::Kind::Cancel ? "*Cancel*" : answer.echo);

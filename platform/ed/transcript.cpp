@@ -18,6 +18,20 @@ void Transcript::Write(std::string_view text)
     last_ = text.back();
 }
 
+void Transcript::Separate()
+{
+    if (last_ == '\n' || last_ == ' ')
+        return;
+    Emit(last_ == ':' ? " " : ": ");
+    last_ = ' ';
+}
+
+void Transcript::AwaitAnswer()
+{
+    if (!echoAnswers_)
+        Separate();
+}
+
 void Transcript::Answer(std::string_view echo)
 {
     if (!echoAnswers_) {
@@ -26,8 +40,7 @@ void Transcript::Answer(std::string_view echo)
         return;
     }
     if (!echo.empty()) {
-        if (last_ != '\n' && last_ != ' ')
-            Emit(last_ == ':' ? " " : ": ");
+        Separate();
         Emit(echo);
     }
     afterAnswer_ = AfterAnswer::kBreakOwed;

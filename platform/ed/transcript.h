@@ -12,6 +12,9 @@ public:
 
     // Prompts and messages exactly as given.
     void Write(std::string_view text);
+    // The prompt just written waits for the user's typing: it gets its separator now when the
+    // typing shows on the same line.
+    void AwaitAnswer();
     // The answer given to the prompt just written, which ends the line. Not written when the
     // user's own typing already shows it.
     void Answer(std::string_view echo);
@@ -23,6 +26,9 @@ protected:
     virtual void Emit(std::string_view text) = 0;
 
 private:
+    // What stands between a prompt and its answer: "Length: 4", "Direction[Right/Up]<Right>: u".
+    void Separate();
+
     // After an answer: the line break the answer owes (echoed) or the one the user's Enter
     // already made (not echoed); a text's own leading line break takes its place.
     enum class AfterAnswer { kNothing, kBreakOwed, kBreakMade };

@@ -16,8 +16,9 @@ constexpr const char* kCommandPrompt = "\nCommand: ";
 // Makes the drawing, the script and the command window the host's for as long as it lives.
 class ScriptSession {
 public:
-    ScriptSession(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript)
-        : source_(cursor), driver_(cursor, transcript), previousDatabase_(zcdbWorkingDatabase())
+    ScriptSession(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript,
+                  ScriptedInputSource::Misfit onMisfit)
+        : source_(cursor, onMisfit), driver_(cursor, transcript), previousDatabase_(zcdbWorkingDatabase())
     {
         zcdbSetWorkingDatabase(&database);
         ResetEditorState();
@@ -88,7 +89,9 @@ std::vector<std::unique_ptr<PluginModule>> LoadPlugins(const std::vector<std::st
 
 std::string RunCommandLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript, bool stopOnError)
 {
-    const ScriptSession session(database, cursor, transcript);
+    const ScriptSession session(database, cursor, transcript,
+                                stopOnError ? ScriptedInputSource::Misfit::kStopRun
+                                            : ScriptedInputSource::Misfit::kAskAgain);
     while (true) {
         transcript.Write(kCommandPrompt);
         const std::optional<ScriptLine> line = cursor.Take();

@@ -1,5 +1,7 @@
 #include "platform/script/scripted_input_source.h"
 
+#include "platform/ed/editor.h"
+#include "platform/ed/transcript.h"
 #include "platform/script/script_values.h"
 
 namespace {
@@ -91,6 +93,31 @@ std::optional<InputAnswer> KeywordAnswer(const InputRequest& request, const Scri
 
 InputAnswer ScriptedInputSource::Next(const InputRequest& request)
 {
+    while (true) {
+        if (std::optional<InputAnswer> answer = Read(request))
+            return *answer;
+        if (onMisfit_ == Misfit::kStopRun)
+            return InputAnswer::Cancel();
+        AskAgain(request);
+    }
+}
+
+// The line typed is on the screen already; what was wrong with it follows, then the prompt.
+void ScriptedInputSource::AskAgain(const InputRequest& request)
+{
+    const std::string error = cursor_.Error();
+    cursor_.ClearError();
+    Transcript* transcript = GetTranscript();
+    if (!transcript)
+        return;
+    transcript->Answer("");
+    transcript->Write("\n" + error);
+    transcript->Write(request.prompt.starts_with('\n') ? request.prompt : "\n" + request.prompt);
+    transcript->AwaitAnswer();
+}
+
+std::optional<InputAnswer> ScriptedInputSource::Read(const InputRequest& request)
+{
     const std::optional<ScriptLine> line = cursor_.Take();
     if (!line) {
         cursor_.Fail("the script ended while " + Waiting(request) + " was waiting: " + Expected(request));
@@ -102,7 +129,7 @@ InputAnswer ScriptedInputSource::Next(const InputRequest& request)
         return Answer(InputAnswer::Kind::Enter, {});  // the window shows no text for Enter
     if (line->text.starts_with("dialog ")) {
         cursor_.Reject(*line, Waiting(request), "no dialog is open");
-        return InputAnswer::Cancel();
+        return std::nullopt;
     }
     if (request.kind != InputKind::Text)
         if (auto answer = KeywordAnswer(request, *line))
@@ -110,5 +137,5 @@ InputAnswer ScriptedInputSource::Next(const InputRequest& request)
     if (auto answer = ValueAnswer(request, *line))
         return *answer;
     cursor_.Reject(*line, Waiting(request), Expected(request));
-    return InputAnswer::Cancel();
+    return std::nullopt;
 }

@@ -100,6 +100,23 @@ TEST_F(MarvoProgramTest, RunSavesTheDrawingOnlyWhenTheScriptRanToItsEnd)
     EXPECT_FALSE(fs::exists(failed));
 }
 
+// A person types after each prompt, so the prompt ends with its separator and the typing,
+// shown by the terminal, is not repeated; a wrong answer is reported and the prompt asked again.
+TEST_F(MarvoProgramTest, ShellShowsPromptsReadyForTypingAndAsksAgainAfterAMistake)
+{
+    const std::string drawing = SmallDrawing();
+    const std::string out = (folder / "typed.dxf").string();
+    const std::string typed = Write("typed.txt", "LINETEST\n0,0\n4,x\n4\nu\nsave " + out + "\n");
+    const ProgramRun run = Marvo("shell " + drawing + " < " + typed);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Command: Start point: Length: line 3: \"4,x\" does not fit the "
+                              "prompt \"Length\": expected a distance or a point x,y[,z], enter or esc\n"
+                              "Length: Direction[Right/Up]<Right>: Line drawn."),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(ModelSpaceCount(out), 3);
+}
+
 TEST_F(MarvoProgramTest, BadInputGetsOneLineAndAFailureStatus)
 {
     const std::string script = Write("s.scr", "LINETEST\n0,0\n");

@@ -15,8 +15,6 @@
 namespace {
 
 constexpr const char* kContinuous = "Continuous";
-// The two lines of a pair lie one line width and a gap of the same width from the axis.
-constexpr double kPairOffset = 2 * 0.12;
 
 void EnsureLinetypes(const M_Linetype& entry)
 {

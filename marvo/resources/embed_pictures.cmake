@@ -1,5 +1,5 @@
-# Writes OUTPUT from TEMPLATE with the bytes of TRIANGLE_PNG and PARALLEL_PNG as C++ array
-# initialisers, for the islands dialog's pictures (cmake -P).
+# Writes OUTPUT from TEMPLATE: the PNG files of the picture list LIST (one "id file" line each)
+# as C++ arrays, and a table of them by id that FUNCTION returns (cmake -P).
 function(byte_list file variable)
   file(READ "${file}" hex HEX)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
@@ -9,8 +9,18 @@ function(byte_list file variable)
   set(${variable} "\n${bytes}\n" PARENT_SCOPE)
 endfunction()
 
-byte_list("${TRIANGLE_PNG}" TRIANGLE_BYTES)
-byte_list("${PARALLEL_PNG}" PARALLEL_BYTES)
+file(STRINGS "${LIST}" pictures)
+set(ARRAYS "")
+set(ENTRIES "")
+foreach(picture IN LISTS pictures)
+  if(NOT picture MATCHES "^([0-9]+) (.+)$")
+    message(FATAL_ERROR "${LIST}: not an \"id file\" line: ${picture}")
+  endif()
+  set(id ${CMAKE_MATCH_1})
+  byte_list("${CMAKE_MATCH_2}" bytes)
+  string(APPEND ARRAYS "constexpr unsigned char kPng${id}[] = {${bytes}};\n")
+  string(APPEND ENTRIES "    {${id}, kPng${id}, sizeof kPng${id}},\n")
+endforeach()
 # Written every time, so that the source is newer than the pictures it comes from.
 file(READ "${TEMPLATE}" template)
 string(CONFIGURE "${template}" source @ONLY)

@@ -1,16 +1,8 @@
 #include "marvo/resources/island_pictures.h"
 
-#include <string>
-
-#include "marvo/frame/resource_ids.h"
-#include "marvo/resources/island_picture_png.h"
+#include "marvo/resources/embedded_pngs.h"
 
 std::map<int, ImageResource> BuildIslandPictures()
 {
-    return {
-        {ResId::kBmpTriangleIsland,
-         {kIslandPictureWidth, kIslandPictureHeight, std::string(TriangleIslandPng())}},
-        {ResId::kBmpParallelIsland,
-         {kIslandPictureWidth, kIslandPictureHeight, std::string(ParallelIslandPng())}},
-    };
+    return ImageResources(IslandPicturePngs(), kIslandPictureWidth, kIslandPictureHeight);
 }

@@ -1,5 +1,6 @@
 #include "marvo/resources/marvo_resources.h"
 
+#include "marvo/resources/catalogue_icons.h"
 #include "marvo/resources/dialog_templates.h"
 #include "marvo/resources/island_pictures.h"
 #include "marvo/resources/string_table.h"
@@ -9,7 +10,7 @@ const ResourceTable& MarvoResources()
     static const ResourceTable table{
         .strings = BuildStringTable(),
         .dialogs = BuildDialogTemplates(),
-        .icons = {},
+        .icons = BuildCatalogueIcons(),
         .bitmaps = BuildIslandPictures(),
     };
     return table;

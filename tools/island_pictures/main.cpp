@@ -1,53 +1,53 @@
 // Draws the islands dialog's two parameter pictures from the island construction, as the
-// plug-in's resources carry them.
-//   island_pictures FONT_FOLDER TRIANGLE_PNG PARALLEL_PNG
+// plug-in's resources carry them, into a picture folder the build embeds.
+//   island_pictures FONT_FOLDER OUTPUT_FOLDER
 
-#include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "marvo/frame/resource_ids.h"
 #include "marvo/resources/island_pictures.h"
 #include "platform/db/font_finder.h"
-#include "platform/render/renderer.h"
-#include "tools/island_pictures/grey_png.h"
 #include "tools/island_pictures/sketch/island_sketch.h"
+#include "tools/pictures/picture_folder.h"
 
 namespace {
 
-std::string WritePicture(IslandType type, const std::filesystem::path& file)
+std::string DrawPicture(PictureFolder& folder, int id, IslandType type)
 {
     const auto sketch = DrawIslandSketch(type);
     if (!sketch)
-        return "the island construction leaves no room for the picture \"" + file.string() + "\"";
-    RenderOptions options;
-    options.window = kPictureWindow;
-    options.width = kIslandPictureWidth;
-    options.height = kIslandPictureHeight;
-    RenderReport report;
-    const CairoSurface image = RenderImage(sketch->database(), options, report);
-    if (!image)
-        return report.error;
-    return WriteGreyPng(image.get(), file);
+        return "the island construction leaves no room for picture " + std::to_string(id);
+    return folder.draw(id, sketch->database(),
+                       {kPictureWindow, kIslandPictureWidth, kIslandPictureHeight});
+}
+
+std::string DrawPictures(PictureFolder& folder)
+{
+    const std::pair<int, IslandType> pictures[] = {
+        {ResId::kBmpTriangleIsland, IslandType::Triangle},
+        {ResId::kBmpParallelIsland, IslandType::Parallel},
+    };
+    for (const auto& [id, type] : pictures) {
+        if (std::string error = DrawPicture(folder, id, type); !error.empty())
+            return error;
+    }
+    return folder.writeList();
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::cerr << "usage: island_pictures FONT_FOLDER TRIANGLE_PNG PARALLEL_PNG\n";
+    if (argc != 3) {
+        std::cerr << "usage: island_pictures FONT_FOLDER OUTPUT_FOLDER\n";
         return 2;
     }
     SetFontSearchPath({argv[1]});
-    const std::pair<IslandType, const char*> pictures[] = {
-        {IslandType::Triangle, argv[2]},
-        {IslandType::Parallel, argv[3]},
-    };
-    for (const auto& [type, file] : pictures) {
-        if (const std::string error = WritePicture(type, file); !error.empty()) {
-            std::cerr << "island_pictures: " << error << '\n';
-            return 1;
-        }
+    PictureFolder folder(argv[2]);
+    if (const std::string error = DrawPictures(folder); !error.empty()) {
+        std::cerr << "island_pictures: " << error << '\n';
+        return 1;
     }
     return 0;
 }

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/block_table.h"
 #include "platform/db/layer_table.h"
 #include "platform/db/linetype_table.h"
 #include "platform/db/object_pointer.h"
 #include "platform/db/text_style_table.h"
+#include "tools/pictures/model_space.h"
 
 namespace {
 
@@ -79,7 +79,5 @@ SketchDrawing::SketchDrawing()
 void SketchDrawing::add(std::unique_ptr<ZcDbEntity> entity, SketchLayer layer)
 {
     entity->setLayer(LayerName(layer));
-    ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(database_.modelSpaceId(), ZcDb::kForWrite);
-    if (modelSpace->appendZcDbEntity(entity.get()) == Zcad::eOk)
-        entity.release()->close();
+    AddToModelSpace(database_, std::move(entity));
 }

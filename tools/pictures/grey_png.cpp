@@ -1,4 +1,4 @@
-#include "tools/island_pictures/grey_png.h"
+#include "tools/pictures/grey_png.h"
 
 #include <cstddef>
 #include <cstdint>

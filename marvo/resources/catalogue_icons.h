@@ -1,0 +1,11 @@
+#pragma once
+
+#include <map>
+
+#include "platform/sys/resources.h"
+
+// The pictures of the lines and arrows catalogue lists, one per icon id of the catalogues,
+// drawn by the build from the catalogues (tools/catalogue_icons).
+inline constexpr int kCatalogueIconSize = 32;
+
+std::map<int, ImageResource> BuildCatalogueIcons();

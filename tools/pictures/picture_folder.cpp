@@ -1,0 +1,46 @@
+#include "tools/pictures/picture_folder.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "platform/render/renderer.h"
+#include "tools/pictures/grey_png.h"
+
+namespace {
+
+std::filesystem::path PictureFile(const std::filesystem::path& folder, int id)
+{
+    return folder / (std::to_string(id) + ".png");
+}
+
+}  // namespace
+
+std::string PictureFolder::draw(int id, const ZcDbDatabase& drawing, const PictureFrame& frame)
+{
+    if (std::ranges::find(ids_, id) != ids_.end())
+        return "picture " + std::to_string(id) + " is drawn twice";
+    RenderOptions options;
+    options.window = frame.window;
+    options.width = frame.width;
+    options.height = frame.height;
+    RenderReport report;
+    const CairoSurface image = RenderImage(drawing, options, report);
+    if (!image)
+        return report.error;
+    if (std::string error = WriteGreyPng(image.get(), PictureFile(folder_, id)); !error.empty())
+        return error;
+    ids_.push_back(id);
+    return {};
+}
+
+std::string PictureFolder::writeList() const
+{
+    const std::filesystem::path list = folder_ / "pictures.txt";
+    std::ofstream out(list);
+    for (const int id : ids_)
+        out << id << ' ' << PictureFile(folder_, id).string() << '\n';
+    out.close();
+    if (!out)
+        return "cannot write \"" + list.string() + "\"";
+    return {};
+}

@@ -57,27 +57,35 @@ bool DxfIn::firstDangling(int& line, std::string& handle) const
     return false;
 }
 
+void DxfOut::flush()
+{
+    stream_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    buffer_.clear();
+}
+
 void DxfOut::tag(int code, std::string_view value)
 {
+    if (buffer_.size() >= kBufferSize)
+        flush();
     char buf[16];
     const auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, code);
     const std::size_t width = static_cast<std::size_t>(ptr - buf);
     if (width < 3)
-        text_.append(3 - width, ' ');
-    text_.append(buf, ptr);
-    text_ += '\n';
+        buffer_.append(3 - width, ' ');
+    buffer_.append(buf, ptr);
+    buffer_ += '\n';
     if (isR12() || version_ < ZcDbDwgVersion::kR2007) {
         bool ascii = true;
         for (char c : value)
             ascii = ascii && static_cast<unsigned char>(c) < 0x80;
         if (!ascii) {
-            text_ += encodeLegacyText(value, codePage_);
-            text_ += '\n';
+            buffer_ += encodeLegacyText(value, codePage_);
+            buffer_ += '\n';
             return;
         }
     }
-    text_.append(value);
-    text_ += '\n';
+    buffer_.append(value);
+    buffer_ += '\n';
 }
 
 void DxfOut::real(int code, double value)

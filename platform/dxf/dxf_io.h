@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -52,12 +53,16 @@ private:
     std::vector<std::pair<ZcDbObjectId, int>> references_;
 };
 
-// What a codec writes with: groups in text form, in the file's version.
+// What a codec writes with: groups in text form, in the file's version, gathered in a small
+// buffer that goes to the stream whenever it fills, so the whole text is never held at once.
 class DxfOut {
 public:
     // codePage: the $DWGCODEPAGE text of files before R2007 are written in.
-    DxfOut(std::string& text, ZcDbDwgVersion version, std::string codePage)
-        : text_(text), version_(version), codePage_(std::move(codePage)) {}
+    DxfOut(std::ostream& stream, ZcDbDwgVersion version, std::string codePage)
+        : stream_(stream), version_(version), codePage_(std::move(codePage))
+    {
+        buffer_.reserve(kBufferSize);
+    }
 
     ZcDbDwgVersion version() const { return version_; }
     bool isR12() const { return version_ == ZcDbDwgVersion::kR12; }
@@ -72,9 +77,14 @@ public:
     // Non-finite numbers found while writing: the writer refuses the file.
     const std::string& problem() const { return problem_; }
     void setContext(std::string context) { context_ = std::move(context); }
+    // Hands the buffered groups to the stream; the stream's state tells whether writing failed.
+    void flush();
 
 private:
-    std::string& text_;
+    static constexpr std::size_t kBufferSize = 64 * 1024;
+
+    std::ostream& stream_;
+    std::string buffer_;
     ZcDbDwgVersion version_;
     std::string codePage_;
     std::string problem_;

@@ -1,7 +1,10 @@
 #include "platform/dxf/dxf_writer.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <sstream>
 #include <unordered_set>
 
 #include "platform/db/block_reference.h"
@@ -55,8 +58,8 @@ std::string codePageOf(const ZcDbDatabase& db)
 
 class DrawingWriter {
 public:
-    DrawingWriter(const ZcDbDatabase& db, std::string& text)
-        : db_(db), out_(text, db.version(), codePageOf(db)) {}
+    DrawingWriter(const ZcDbDatabase& db, std::ostream& stream)
+        : db_(db), out_(stream, db.version(), codePageOf(db)) {}
 
     std::string write();
 
@@ -96,6 +99,7 @@ std::string DrawingWriter::write()
         if (s.name != "CLASSES" && !out_.isR12())
             carriedSection(s);
     out_.tag(0, "EOF");
+    out_.flush();
     return out_.problem();
 }
 
@@ -254,40 +258,50 @@ void DrawingWriter::objects()
     endSection();
 }
 
-}  // namespace
-
-std::optional<DxfError> writeDxfText(const ZcDbDatabase& db, std::string& text,
-                                     const std::string& fileName)
+// Writes the drawing to the stream; an error when it refuses the drawing. The stream's own
+// state tells whether the writing itself failed.
+std::optional<DxfError> writeDxfStream(const ZcDbDatabase& db, std::ostream& stream,
+                                       const std::string& fileName)
 {
     if (const std::string why = refusal(db); !why.empty())
         return DxfError{fileName, 0, "cannot save: " + why};
-    text.clear();
-    DrawingWriter writer(db, text);
+    DrawingWriter writer(db, stream);
     if (const std::string problem = writer.write(); !problem.empty())
         return DxfError{fileName, 0, "cannot save: " + problem};
     return std::nullopt;
 }
 
+// What the system said about the last failed call.
+std::string systemReason()
+{
+    return errno != 0 ? std::strerror(errno) : "unknown reason";
+}
+
+}  // namespace
+
+std::optional<DxfError> writeDxfText(const ZcDbDatabase& db, std::string& text,
+                                     const std::string& fileName)
+{
+    std::ostringstream stream;
+    auto error = writeDxfStream(db, stream, fileName);
+    text = std::move(stream).str();
+    return error;
+}
+
 std::optional<DxfError> writeDxfFile(const ZcDbDatabase& db, const std::string& path)
 {
-    std::string text;
-    if (auto error = writeDxfText(db, text, path))
-        return error;
     const std::string temporary = path + ".saving";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file)
-            return DxfError{path, 0, "cannot save: cannot create " + temporary};
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
-        file.flush();
-        if (!file) {
-            std::remove(temporary.c_str());
-            return DxfError{path, 0, "cannot save: writing " + temporary + " failed (disk full?)"};
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    errno = 0;
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    if (!file)
+        return DxfError{path, 0, "cannot save: cannot create " + temporary + ": " + systemReason()};
+    std::optional<DxfError> error = writeDxfStream(db, file, path);
+    file.close();
+    if (!error && !file)
+        error = DxfError{path, 0, "cannot save: writing " + temporary + " failed: " + systemReason()};
+    if (!error && std::rename(temporary.c_str(), path.c_str()) != 0)
+        error = DxfError{path, 0, "cannot save: cannot replace the file: " + systemReason()};
+    if (error)
         std::remove(temporary.c_str());
-        return DxfError{path, 0, "cannot save: cannot replace the file"};
-    }
-    return std::nullopt;
+    return error;
 }

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/db/block_table.h"
+#include "platform/db/line.h"
+#include "platform/db/object_pointer.h"
 #include "platform/dxf/dxf_reader.h"
 #include "platform/dxf/dxf_writer.h"
 #include "tests/platform/dxf/dxf_test_support.h"
@@ -79,5 +86,52 @@ TEST(SaveSafety, FailedSaveKeepsTheOldFile)
     EXPECT_TRUE(readDxfFile(path).ok());
     std::system(("rmdir " + path + ".saving").c_str());
 }
+
+struct FailedSave {
+    const char* name;
+    // Prepares the drawing and the place of the temporary file so that saving fails.
+    void (*arrange)(ZcDbDatabase& db, const std::string& temporary);
+    const char* reason;
+};
+
+void fillTheDisk(ZcDbDatabase&, const std::string& temporary)
+{
+    std::filesystem::create_symlink("/dev/full", temporary);
+}
+
+void addLineEndingAtNaN(ZcDbDatabase& db, const std::string&)
+{
+    ZcDbObjectPointer<ZcDbBlockTableRecord> ms(db.modelSpaceId(), ZcDb::kForWrite);
+    auto* line = new ZcDbLine({0, 0, 0}, {NAN, 0, 0});
+    ZcDbObjectId id;
+    ASSERT_EQ(ms->appendZcDbEntity(id, line), Zcad::eOk);
+    line->close();
+}
+
+class FailedSaves : public testing::TestWithParam<FailedSave> {};
+
+TEST_P(FailedSaves, ReportTheReasonKeepTheOldFileAndLeaveNoTemporaryFile)
+{
+    const std::string path = tempPath(std::string("failed_save_") + GetParam().name + ".dxf");
+    const std::string temporary = path + ".saving";
+    std::filesystem::remove(path);
+    std::filesystem::remove(temporary);
+    std::ofstream(path) << "the old plan\n";
+    ZcDbDatabase db;
+    GetParam().arrange(db, temporary);
+    const auto error = writeDxfFile(db, path);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->file, path);
+    EXPECT_NE(error->message.find(GetParam().reason), std::string::npos) << error->text();
+    ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    EXPECT_EQ(fileText(path), "the old plan\n");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedSaves,
+    testing::Values(FailedSave{"DiskFull", fillTheDisk, "No space left on device"},
+                    FailedSave{"NonFiniteNumber", addLineEndingAtNaN, "group 11 is not a finite number"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

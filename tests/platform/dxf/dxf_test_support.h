@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 // Runs a script of this folder with Debian's Python (which has ezdxf) and returns its output.
@@ -25,4 +27,12 @@ inline std::string dataPath(const std::string& name)
 inline std::string tempPath(const std::string& name)
 {
     return MARVO_BINARY_DIR "/" + name;
+}
+
+inline std::string fileText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream s;
+    s << file.rdbuf();
+    return s.str();
 }

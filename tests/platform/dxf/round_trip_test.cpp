@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/db/block_table.h"
+#include "platform/db/line.h"
 #include "platform/db/object_pointer.h"
 #include "platform/db/text.h"
 #include "platform/dxf/dxf_reader.h"
@@ -11,14 +9,6 @@
 #include "tests/platform/dxf/dxf_test_support.h"
 
 namespace {
-
-std::string fileText(const std::string& path)
-{
-    std::ifstream file(path);
-    std::stringstream s;
-    s << file.rdbuf();
-    return s.str();
-}
 
 TEST(Lossless, UnmodelledContentSurvivesLoadAndSave)
 {
@@ -44,6 +34,33 @@ TEST(Lossless, SecondSaveIsIdentical)
     ASSERT_TRUE(second.ok()) << second.error.text();
     ASSERT_FALSE(writeDxfText(*second.database, b, "b.dxf"));
     EXPECT_EQ(a, b);
+}
+
+TEST(Lossless, DrawingMuchLargerThanTheWriteBufferIsSavedWhole)
+{
+    constexpr int kLines = 5000;
+    ZcDbDatabase db;
+    {
+        ZcDbObjectPointer<ZcDbBlockTableRecord> ms(db.modelSpaceId(), ZcDb::kForWrite);
+        for (int i = 0; i < kLines; ++i) {
+            auto* line = new ZcDbLine({i * 1.5, 0, 0}, {i * 1.5, 7.25, 0});
+            ZcDbObjectId id;
+            ASSERT_EQ(ms->appendZcDbEntity(id, line), Zcad::eOk);
+            line->close();
+        }
+    }
+    const std::string out = tempPath("many_lines.dxf");
+    ASSERT_FALSE(writeDxfFile(db, out));
+    std::string text;
+    ASSERT_FALSE(writeDxfText(db, text, out));
+    EXPECT_EQ(fileText(out), text);
+    const DxfLoadResult loaded = readDxfFile(out);
+    ASSERT_TRUE(loaded.ok()) << loaded.error.text();
+    ZcDbObjectPointer<ZcDbBlockTableRecord> ms(loaded.database->modelSpaceId(), ZcDb::kForRead);
+    ASSERT_EQ(ms->entityIds().size(), std::size_t{kLines});
+    ZcDbObjectPointer<ZcDbLine> last(ms->entityIds().back(), ZcDb::kForRead);
+    EXPECT_EQ(last->startPoint().x, (kLines - 1) * 1.5);
+    EXPECT_EQ(last->endPoint().y, 7.25);
 }
 
 TEST(CodePage, OldFilesAreReadThroughTheirCodePageAndWrittenBackInIt)

@@ -28,6 +28,13 @@ audit out/arrow.dxf
 build/hosts/marvo/marvo run examples/roundabout_islands.txt -d examples/roundabout.dxf -o out/roundabout_islands.dxf
 audit out/roundabout_islands.dxf
 
+# Sign boards of every type as signs along the sample road, one to be removed and crossed out;
+# then one board at full size on a sheet of its own. Each with the outside check.
+build/hosts/marvo/marvo run examples/sign_boards.txt -d examples/sample_road.dxf -o out/sign_boards.dxf
+audit out/sign_boards.dxf
+build/hosts/marvo/marvo run examples/board_sheet.txt -o out/board_sheet.dxf
+audit out/board_sheet.dxf
+
 # Pictures of every plan the demo wrote: PNG to look at, PDF for reviewers.
 shopt -s nullglob
 for plan in out/*.dxf; do

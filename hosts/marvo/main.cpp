@@ -1,8 +1,11 @@
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 
+#include "hosts/marvo/plugin_host.h"
 #include "hosts/marvo/render_command.h"
 #include "hosts/marvo/subcommands.h"
+#include "platform/db/font_finder.h"
 
 namespace {
 
@@ -42,6 +45,8 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
         return Usage();
+    // The installation's fonts (the text style "Sevrat"), wherever the folder is.
+    SetFontSearchPath({std::filesystem::path(InstallationFolder()) / "fonts"});
     const std::vector<std::string> args(argv + 2, argv + argc);
     for (const Subcommand& s : kSubcommands)
         if (std::strcmp(argv[1], s.name) == 0)

@@ -18,14 +18,6 @@ std::filesystem::path PluginFolder()
     return fromEnvironment && *fromEnvironment ? std::filesystem::path(fromEnvironment) : ProgramFolder();
 }
 
-std::string InstallationFolder()
-{
-    const char* fromEnvironment = std::getenv("MARVO_INSTALL_DIR");
-    if (fromEnvironment && *fromEnvironment)
-        return fromEnvironment;
-    return (ProgramFolder() / "install").string();
-}
-
 // Empty, or why the registry could not be set up.
 std::string SetUpRegistry()
 {
@@ -39,6 +31,14 @@ std::string SetUpRegistry()
 }
 
 }  // namespace
+
+std::string InstallationFolder()
+{
+    const char* fromEnvironment = std::getenv("MARVO_INSTALL_DIR");
+    if (fromEnvironment && *fromEnvironment)
+        return fromEnvironment;
+    return (ProgramFolder() / "install").string();
+}
 
 LoadedPlugin LoadPlugin(const std::string& language, ZcDbDatabase& database)
 {

@@ -6,6 +6,9 @@
 class PluginModule;
 class ZcDbDatabase;
 
+// MARVO_INSTALL_DIR, or the installation folder built beside this program.
+std::string InstallationFolder();
+
 // The plug-in build of a language ("en", "pl") loaded into the drawing, with the installation
 // folder set up for it: MARVO_INSTALL_DIR, or the folder built beside this program. Unless
 // MARVO_REGISTRY names another registry file, the one in the installation folder is used and

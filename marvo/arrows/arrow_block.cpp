@@ -24,17 +24,6 @@ std::unique_ptr<ZcDbPolyline> OutlinePolyline(const std::vector<ZcGePoint2d>& ou
     return polyline;
 }
 
-// Appends the entity to the block being built and closes it; its id, or null when refused.
-template <class Entity>
-ZcDbObjectId AppendClosed(std::unique_ptr<Entity> entity, ZcDbBlockTableRecord& block)
-{
-    if (!AppendToModelSpace(entity.get(), &block))
-        return {};
-    Entity* appended = entity.release();
-    appended->close();
-    return appended->objectId();
-}
-
 }  // namespace
 
 void ArrowBlock(const std::string& name)

@@ -44,13 +44,6 @@ ZcDbObjectId InsertArrowBlock(const std::string& blockName, const ArrowPoints& p
     return reference->objectId();
 }
 
-// Errors of the host when appending are not reported.
-void Group(const std::vector<ZcDbObjectId>& ids)
-{
-    if (const auto group = CreateGroup("*"); group)
-        group->append(ids);
-}
-
 }  // namespace
 
 void InsertArrow(const ArrowChoice& choice)
@@ -70,7 +63,7 @@ void InsertArrow(const ArrowChoice& choice)
         }
         // Even with nothing inserted, as the settings ask: an empty group.
         if (settings.groupElements)
-            Group(ids);
+            GroupAnonymously(ids);
     }
     FreeDrawingSettings(settings);
 }

@@ -151,6 +151,10 @@ constexpr int kMsgNoRoomForLength = 8137;
 constexpr int kMsgNoRoomForInlet = 8138;
 constexpr int kMsgNoRoomForOutlet = 8139;
 
+// Strings: why a board cannot be drawn; %s stands for the character or the limit.
+constexpr int kMsgBoardTextCharacter = 8140;
+constexpr int kMsgBoardTextTooLong = 8141;
+
 // Dialog templates.
 constexpr int kDlgInfoTable = 8000;
 constexpr int kDlgLines = 8019;

@@ -75,12 +75,6 @@ ZcDbObjectId InsertDescription(const LineLabel& label, const DrawingSettings& se
     return reference->objectId();
 }
 
-void Group(const std::vector<ZcDbObjectId>& ids)
-{
-    if (auto group = CreateGroup("*"); group)
-        group->append(ids);
-}
-
 }  // namespace
 
 void DescribeLine(const LineLabel& label, const DrawingSettings& settings,
@@ -97,5 +91,5 @@ void DescribeLine(const LineLabel& label, const DrawingSettings& settings,
         !reference.isNull())
         marked.push_back(reference);
     if (settings.groupElements)
-        Group(marked);
+        GroupAnonymously(marked);
 }

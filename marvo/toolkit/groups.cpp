@@ -22,3 +22,9 @@ ZcDbObjectPointer<ZcDbGroup> CreateGroup(const std::string& name, ZcDb::OpenMode
     group.release()->close();
     return ZcDbObjectPointer<ZcDbGroup>(id, ZcDb::kForWrite);
 }
+
+void GroupAnonymously(const std::vector<ZcDbObjectId>& ids)
+{
+    if (const auto group = CreateGroup("*"); group)
+        group->append(ids);
+}

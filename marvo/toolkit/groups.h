@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/db/group.h"
 #include "platform/db/object_pointer.h"
@@ -10,3 +11,7 @@
 // the mode or refuses the name.
 ZcDbObjectPointer<ZcDbGroup> CreateGroup(const std::string& name,
                                          ZcDb::OpenMode dictionaryMode = ZcDb::kForWrite);
+
+// Puts the entities into a new anonymous group, even an empty one; errors of the host are not
+// reported.
+void GroupAnonymously(const std::vector<ZcDbObjectId>& ids);

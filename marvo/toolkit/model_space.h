@@ -17,6 +17,18 @@ class ZcDbMText;
 // it. False when nothing was appended: the caller still owns the entity.
 bool AppendToModelSpace(ZcDbEntity* entity, ZcDbBlockTableRecord* record = nullptr);
 
+// Appends the new entity to the record (open for write) and closes it; its id, or null when the
+// record refused it (the entity is then discarded).
+template <class Entity>
+ZcDbObjectId AppendClosed(std::unique_ptr<Entity> entity, ZcDbBlockTableRecord& record)
+{
+    if (!AppendToModelSpace(entity.get(), &record))
+        return {};
+    Entity* appended = entity.release();
+    appended->close();
+    return appended->objectId();
+}
+
 // An open polyline through the points, straight segments, appended to model space and closed.
 // A null id when it could not be appended.
 ZcDbObjectId PolylineFromPoints(const std::vector<ZcGePoint2d>& points);

@@ -1,6 +1,7 @@
 #include "marvo/toolkit/template_drawing.h"
 
 #include "marvo/toolkit/block_definitions.h"
+#include "marvo/toolkit/block_names.h"
 #include "marvo/toolkit/host_commands.h"
 #include "platform/db/database.h"
 #include "platform/dxf/drawing_insert.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kCharactersNotInBlockNames = "<>/\\\":;?*|,=`";
 constexpr const char* kModelSpaceMissing = "\nCouldn't get Model Space! Drawing corrupt.\n";
 
 bool IsControlCharacter(char c)
@@ -71,12 +71,7 @@ bool IsTemplateName(std::string_view name)
 {
     if (name.empty() || name.find("..") != std::string_view::npos)
         return false;
-    for (const char c : name) {
-        if (c == '\0' || IsControlCharacter(c) ||
-            kCharactersNotInBlockNames.find(c) != std::string_view::npos)
-            return false;
-    }
-    return true;
+    return CharacterNotInBlockNames(name).empty();
 }
 
 Zcad::ErrorStatus InsertTemplateDrawing(const std::string& name, const std::string& folder)

@@ -1,0 +1,57 @@
+#include "marvo/boards/board_insertion.h"
+
+#include <string>
+#include <vector>
+
+#include "marvo/boards/board_block_name.h"
+#include "marvo/boards/board_placement.h"
+#include "marvo/boards/cross_out.h"
+#include "marvo/boards/direction_board.h"
+#include "marvo/boards/place_name_board.h"
+#include "marvo/boards/sign_board.h"
+#include "marvo/frame/drawing_settings.h"
+#include "marvo/toolkit/groups.h"
+#include "marvo/toolkit/host_commands.h"
+
+namespace {
+
+// E-4 has a thin outer rim of its face colour; E-5 has none.
+constexpr double kE4Rim = 5.0;
+
+bool DrawBoardBlock(SignBoard& board)
+{
+    if (!board.IsDirectionBoard())
+        return DrawPlaceNameBoard(board);
+    return DrawDirectionBoard(board, board.type == BoardType::E4 ? kE4Rim : 0.0);
+}
+
+// The board alone when it was inserted in place; the board after post and leader on a sign.
+void CrossOutBoard(const std::vector<ZcDbObjectId>& placed)
+{
+    if (placed.size() == 1)
+        CrossOutEntity(placed[0]);
+    else if (placed.size() >= 3)
+        CrossOutEntity(placed[2]);
+}
+
+}  // namespace
+
+void InsertBoard(SignBoard& board, Destination destination)
+{
+    board.blockName = FreeBoardBlockName(board.blockName);
+    if (const std::string fault = BoardNameFault(board.blockName); !fault.empty()) {
+        PrintText(fault);
+        return;
+    }
+    DrawingSettings settings = ReadDrawingSettings();
+    if (DrawBoardBlock(board)) {
+        const std::vector<ZcDbObjectId> placed =
+            PlaceBoard(board, DestinationLayer(settings, destination), settings);
+        if (destination == Destination::Deleted)
+            CrossOutBoard(placed);
+        // Even when the user placed nothing, as the settings ask: an empty group.
+        if (settings.groupElements)
+            GroupAnonymously(placed);
+    }
+    FreeDrawingSettings(settings);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/db/object_id.h"
+
+struct DrawingSettings;
+struct SignBoard;
+
+// Puts the board's block into model space as the user picks: at one point at full size, or as
+// a sign on a post turned to the road axis, with a leader to the board and, when asked, a
+// description. The ids of what was placed, in order: [board], or [post, leader, board,
+// description]; shorter when the user stops early, empty when nothing was placed.
+std::vector<ZcDbObjectId> PlaceBoard(const SignBoard& board, const std::string& layer,
+                                     const DrawingSettings& settings);

@@ -1,9 +1,8 @@
 #include "marvo/arrows/arrow_description.h"
 
-#include <algorithm>
 #include <array>
-#include <strings.h>
 
+#include "marvo/toolkit/attribute_tags.h"
 #include "marvo/toolkit/block_attributes.h"
 #include "marvo/toolkit/entity_properties.h"
 #include "marvo/toolkit/pick_input.h"
@@ -12,13 +11,8 @@
 
 namespace {
 
-struct TaggedValue {
-    const std::string& tag;
-    std::string value;
-};
-
 // In the order the tags are tried: the first tag an attribute matches gives its value.
-std::array<TaggedValue, 5> AttributeValues(const ArrowChoice& choice, const DrawingSettings& settings)
+std::array<TaggedText, 5> AttributeValues(const ArrowChoice& choice, const DrawingSettings& settings)
 {
     return {{
         {settings.tagLineSymbol, choice.code},
@@ -27,21 +21,6 @@ std::array<TaggedValue, 5> AttributeValues(const ArrowChoice& choice, const Draw
         {settings.tagSignDestination, DestinationAbbreviation(choice.destinationText)},
         {settings.tagLineAreaPerMetre, ""},
     }};
-}
-
-// Tags match without regard to case; attributes no tag matches keep their defaults.
-void FillAttributes(const ZcDbBlockReference& reference, const std::array<TaggedValue, 5>& values)
-{
-    for (const ZcDbObjectId id : reference.attributeIds()) {
-        const ZcDbObjectPointer<ZcDbAttribute> attribute(id, ZcDb::kForWrite);
-        if (!attribute)
-            continue;
-        const auto* match = std::ranges::find_if(values, [&](const TaggedValue& tagged) {
-            return strcasecmp(attribute->tag().c_str(), tagged.tag.c_str()) == 0;
-        });
-        if (match != values.end())
-            attribute->setTextString(match->value.c_str());
-    }
 }
 
 void InsertDescriptionBlock(const ArrowChoice& choice, const DrawingSettings& settings,
@@ -57,7 +36,7 @@ void InsertDescriptionBlock(const ArrowChoice& choice, const DrawingSettings& se
         return;
     reference->setLayer(placement.layer.c_str());
     ids.push_back(reference->objectId());
-    FillAttributes(*reference.object(), AttributeValues(choice, settings));
+    FillAttributesByTag(*reference.object(), AttributeValues(choice, settings));
 }
 
 }  // namespace

@@ -1,23 +1,15 @@
 #include "marvo/boards/board_description.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
-#include <strings.h>
 
 #include "marvo/boards/sign_board.h"
 #include "marvo/frame/destination.h"
 #include "marvo/frame/drawing_settings.h"
-#include "platform/db/attribute.h"
+#include "marvo/toolkit/attribute_tags.h"
 #include "platform/db/block_reference.h"
-#include "platform/db/object_pointer.h"
 
 namespace {
-
-struct TaggedValue {
-    const std::string& tag;
-    std::string value;
-};
 
 // A board's description shows the destination's abbreviation without its point.
 std::string DestinationShort(const std::string& destinationText)
@@ -34,7 +26,7 @@ std::string SizeText(const SignBoard& board)
 }
 
 // In the order the tags are tried: the first tag an attribute matches gives its value.
-std::array<TaggedValue, 5> AttributeValues(const SignBoard& board, const DrawingSettings& settings)
+std::array<TaggedText, 5> AttributeValues(const SignBoard& board, const DrawingSettings& settings)
 {
     return {{
         {settings.tagSignSymbol, board.typeName},
@@ -50,15 +42,5 @@ std::array<TaggedValue, 5> AttributeValues(const SignBoard& board, const Drawing
 void FillBoardDescription(const ZcDbBlockReference& description, const SignBoard& board,
                           const DrawingSettings& settings)
 {
-    const std::array<TaggedValue, 5> values = AttributeValues(board, settings);
-    for (const ZcDbObjectId id : description.attributeIds()) {
-        const ZcDbObjectPointer<ZcDbAttribute> attribute(id, ZcDb::kForWrite);
-        if (!attribute)
-            continue;
-        const auto* match = std::ranges::find_if(values, [&](const TaggedValue& tagged) {
-            return strcasecmp(attribute->tag().c_str(), tagged.tag.c_str()) == 0;
-        });
-        if (match != values.end())
-            attribute->setTextString(match->value.c_str());
-    }
+    FillAttributesByTag(description, AttributeValues(board, settings));
 }

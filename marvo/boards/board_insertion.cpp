@@ -25,13 +25,13 @@ bool DrawBoardBlock(SignBoard& board)
     return DrawDirectionBoard(board, board.type == BoardType::E4 ? kE4Rim : 0.0);
 }
 
-// The board alone when it was inserted in place; the board after post and leader on a sign.
-void CrossOutBoard(const std::vector<ZcDbObjectId>& placed)
+// The board alone when it was inserted in place; the board after post and leader on a sign,
+// where a shorter list holds no board.
+void CrossOutBoard(const SignBoard& board, const std::vector<ZcDbObjectId>& placed)
 {
-    if (placed.size() == 1)
-        CrossOutEntity(placed[0]);
-    else if (placed.size() >= 3)
-        CrossOutEntity(placed[2]);
+    const std::size_t boardAt = board.insertAsSign != 0 ? 2 : 0;
+    if (placed.size() > boardAt)
+        CrossOutEntity(placed[boardAt]);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void InsertBoard(SignBoard& board, Destination destination)
         const std::vector<ZcDbObjectId> placed =
             PlaceBoard(board, DestinationLayer(settings, destination), settings);
         if (destination == Destination::Deleted)
-            CrossOutBoard(placed);
+            CrossOutBoard(board, placed);
         // Even when the user placed nothing, as the settings ask: an empty group.
         if (settings.groupElements)
             GroupAnonymously(placed);

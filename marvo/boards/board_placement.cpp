@@ -17,16 +17,11 @@
 #include "platform/db/leader.h"
 #include "platform/ed/result_codes.h"
 #include "platform/ge/matrix3d.h"
+#include "platform/sys/resources.h"
 
 namespace {
 
 constexpr double kLeaderArrowSize = 2.5;
-
-constexpr const char* kMsgNoDirection =
-    "\nThe leader's last segment has no length and gives the board no direction: board not "
-    "placed.";
-constexpr const char* kMsgCannotPlace =
-    "\nThe board cannot be placed with these scales and points: nothing more drawn.";
 
 // Uniform scales of the three blocks of a sign, in drawing units.
 struct SignScales {
@@ -103,7 +98,7 @@ bool IsFinite(const ZcDbBlockReference& reference)
 void Discard(ZcDbBlockReference& reference)
 {
     reference.erase();
-    PrintText(kMsgCannotPlace);
+    PrintText(LoadResourceString(ResId::kMsgBoardCannotBePlaced));
 }
 
 bool KeepIfFinite(ZcDbBlockReference& reference)
@@ -176,19 +171,18 @@ std::optional<LeaderEnd> DrawLeader(const ZcGePoint3d& post, const std::string& 
 std::optional<BoardStand> StandAtEnd(const LeaderEnd& leader)
 {
     if (leader.end.x == leader.beforeEnd.x && leader.end.y == leader.beforeEnd.y) {
-        PrintText(kMsgNoDirection);
+        PrintText(LoadResourceString(ResId::kMsgLeaderNoDirection));
         return std::nullopt;
     }
     return BoardStand{leader.end, LineAngle(leader.end, leader.beforeEnd) + Pi() / 2};
 }
 
 // The board's size as inserted, before it was turned; nothing when it was not placed.
-std::optional<BoardSize> InsertBoard(const SignBoard& board, double scale,
-                                     const BoardStand& stand, const std::string& layer,
-                                     std::vector<ZcDbObjectId>& ids)
+std::optional<BoardSize> InsertBoard(const SignBoard& board, double scale, const BoardStand& stand,
+                                     const std::string& layer, std::vector<ZcDbObjectId>& ids)
 {
-    const BlockReference reference = InsertBlockWithAttributes(
-        board.blockName, ZcGePoint3d::kOrigin, ZcGeScale3d(scale), 0.0);
+    const BlockReference reference =
+        InsertBlockWithAttributes(board.blockName, ZcGePoint3d::kOrigin, ZcGeScale3d(scale), 0.0);
     if (!reference)
         return std::nullopt;
     const BoardSize size = Measure(*reference.object());

@@ -16,8 +16,7 @@ constexpr int kColorByBlock = 0;
 constexpr double kPostRadius = 5.0;
 
 // The bar under the post, its upper edge touching the circle's lowest point.
-constexpr std::array<ZcGePoint2d, 4> kBarVertices{
-    {{50, -10}, {-50, -10}, {-50, -5}, {50, -5}}};
+constexpr std::array<ZcGePoint2d, 4> kBarVertices{{{50, -10}, {-50, -10}, {-50, -5}, {50, -5}}};
 
 // Appends the entity, on layer "0" and coloured by the block, to the block being built and
 // closes it; its id, or null when refused.
@@ -40,9 +39,9 @@ std::unique_ptr<ZcDbPolyline> BarOutline()
 
 void DrawPost(ZcDbBlockTableRecord& block)
 {
-    AppendByBlock(std::make_unique<ZcDbCircle>(ZcGePoint3d::kOrigin, ZcGeVector3d::kZAxis,
-                                              kPostRadius),
-                 block);
+    AppendByBlock(
+        std::make_unique<ZcDbCircle>(ZcGePoint3d::kOrigin, ZcGeVector3d::kZAxis, kPostRadius),
+        block);
     // The fill reads its boundary, so the outline is closed before the fill is made.
     const ZcDbObjectId bar = AppendByBlock(BarOutline(), block);
     if (!bar.isNull())

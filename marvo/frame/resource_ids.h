@@ -154,6 +154,8 @@ constexpr int kMsgNoRoomForOutlet = 8139;
 // Strings: why a board cannot be drawn; %s stands for the character or the limit.
 constexpr int kMsgBoardTextCharacter = 8140;
 constexpr int kMsgBoardTextTooLong = 8141;
+constexpr int kMsgLeaderNoDirection = 8142;
+constexpr int kMsgBoardCannotBePlaced = 8143;
 
 // Dialog templates.
 constexpr int kDlgInfoTable = 8000;

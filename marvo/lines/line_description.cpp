@@ -2,13 +2,13 @@
 
 #include <array>
 #include <cstdio>
-#include <strings.h>
 #include <utility>
 
 #include "marvo/frame/description_blocks.h"
 #include "marvo/frame/destination.h"
 #include "marvo/geometry/angles.h"
 #include "marvo/lines/line_catalogue.h"
+#include "marvo/toolkit/attribute_tags.h"
 #include "marvo/toolkit/block_attributes.h"
 #include "marvo/toolkit/entity_properties.h"
 #include "marvo/toolkit/groups.h"
@@ -25,13 +25,8 @@ std::string TwoDecimals(double value)
     return text.data();
 }
 
-struct TaggedValue {
-    std::string tag;
-    std::string value;
-};
-
 // In the order the tags are tried: the first tag an attribute matches gives its value.
-std::array<TaggedValue, 5> AttributeValues(const LineLabel& label, const DrawingSettings& settings)
+std::array<TaggedText, 5> AttributeValues(const LineLabel& label, const DrawingSettings& settings)
 {
     return {{
         {settings.tagLineSymbol, label.entry.symbol},
@@ -40,21 +35,6 @@ std::array<TaggedValue, 5> AttributeValues(const LineLabel& label, const Drawing
         {settings.tagLineAreaPerMetre, TwoDecimals(label.entry.areaPerMetre)},
         {settings.tagSignDestination, DestinationAbbreviation(label.destinationText)},
     }};
-}
-
-void FillAttributes(const ZcDbBlockReference& reference, const std::array<TaggedValue, 5>& values)
-{
-    for (const ZcDbObjectId id : reference.attributeIds()) {
-        ZcDbObjectPointer<ZcDbAttribute> attribute(id, ZcDb::kForWrite);
-        if (!attribute)
-            continue;
-        for (const TaggedValue& tagged : values) {
-            if (strcasecmp(attribute->tag().c_str(), tagged.tag.c_str()) == 0) {
-                attribute->setTextString(tagged.value.c_str());
-                break;
-            }
-        }
-    }
 }
 
 // The block reference's id; null when the drawing has no description block.
@@ -71,7 +51,7 @@ ZcDbObjectId InsertDescription(const LineLabel& label, const DrawingSettings& se
     if (!reference)
         return {};
     reference->setLayer(label.layer.c_str());
-    FillAttributes(*reference.object(), AttributeValues(label, settings));
+    FillAttributesByTag(*reference.object(), AttributeValues(label, settings));
     return reference->objectId();
 }
 

@@ -314,6 +314,18 @@ TEST_F(BoardDialogTest, AsASignTheBoardAfterPostAndLeaderIsCrossedOut)
     EXPECT_EQ(session.Groups()[0], (std::vector<ZcDbObjectId>(drawn.begin(), drawn.begin() + 4)));
 }
 
+TEST_F(BoardDialogTest, ASignStoppedBeforeItsLeaderCrossesNothingOut)
+{
+    lastOptions = {.destination = 3, .insertAsSign = 1};
+    BoardSession session("dialog text 8037 Gdynia\ndialog click 1\n0,0\n10,0\n5,-3\nenter\n"
+                         "dialog click 2\n");
+    BoardCommand<M_E17a_dlg>();
+    ASSERT_EQ(session.Error(), "");
+    const std::vector<ZcDbObjectId> drawn = session.ModelSpace();
+    ASSERT_EQ(drawn.size(), 1u) << "the post alone";
+    EXPECT_EQ(session.BlockNameOf(drawn[0]), "Slupek1");
+}
+
 TEST_F(BoardDialogTest, CancelAtAPromptKeepsTheBlockPlacesNothingAndGroupsNothing)
 {
     BoardSession session("dialog text 8037 Gdynia\ndialog click 1\nesc\ndialog click 2\n");

@@ -61,6 +61,11 @@ const DescriptionCase kDescriptionCases[] = {
       {"Irradiation", "I Generation"}, {"Additional", "Gdynia"}}},
 };
 
+void PrintTo(const DescriptionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class DescriptionAttributesTest : public testing::TestWithParam<DescriptionCase> {};
 
 TEST_P(DescriptionAttributesTest, CarryTheBoardsData)

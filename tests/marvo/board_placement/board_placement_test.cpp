@@ -118,6 +118,11 @@ const LeaderCase kLeaderCases[] = {
     {"OneSegmentDown", "100,20\nenter\n", {100, 20, 0}, 180, {97.5, 17.35}, {102.5, 20}},
 };
 
+void PrintTo(const LeaderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LeaderDirectionTest : public testing::TestWithParam<LeaderCase> {};
 
 TEST_P(LeaderDirectionTest, TheBoardStandsBeyondTheLeadersEndAcrossItsLastSegment)
@@ -157,8 +162,10 @@ TEST(BoardPlacementTest, LeftAndRightPointingBoardsAreCentredOnTheSamePoint)
 {
     PlacementSession session(std::string(kSignScript) + kSignScript);
     const DrawingSettings settings = DefaultDrawingSettings();
-    const std::vector<ZcDbObjectId> right = PlaceBoard(DirectionBoard(session, false), kLayer, settings);
-    const std::vector<ZcDbObjectId> left = PlaceBoard(DirectionBoard(session, true), kLayer, settings);
+    const std::vector<ZcDbObjectId> right =
+        PlaceBoard(DirectionBoard(session, false), kLayer, settings);
+    const std::vector<ZcDbObjectId> left =
+        PlaceBoard(DirectionBoard(session, true), kLayer, settings);
     ASSERT_EQ(session.Error(), "");
     ASSERT_EQ(right.size(), 4u);
     ASSERT_EQ(left.size(), 4u);
@@ -214,6 +221,11 @@ const CancelCase kCancelCases[] = {
     {"EnterAtInsertionPoint", "0,0\n10,0\nenter\n", 1},
 };
 
+void PrintTo(const CancelCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CancelTest : public testing::TestWithParam<CancelCase> {};
 
 TEST_P(CancelTest, NothingIsPlaced)
@@ -254,6 +266,11 @@ const EarlyEndCase kEarlyEndCases[] = {
      },
      3, "Error reading a dwg-file."},
 };
+
+void PrintTo(const EarlyEndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EarlyEndTest : public testing::TestWithParam<EarlyEndCase> {};
 
@@ -296,6 +313,11 @@ const OutOfRangeCase kOutOfRangeCases[] = {
      "0,0\n10,0\n1.7e308,0\n1.7976931348623157e308,0\nenter\n", &DrawingSettings::boardScale,
      1e296, 2},
 };
+
+void PrintTo(const OutOfRangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class OutOfRangeTest : public testing::TestWithParam<OutOfRangeCase> {};
 

@@ -42,8 +42,8 @@ public:
     {
         const BlockDefinition block = GetOrCreateBlockDefinition(name, ZcDb::kForWrite);
         auto outline = std::make_unique<ZcDbPolyline>();
-        for (const ZcGePoint2d& corner : {low, ZcGePoint2d(high.x, low.y), high,
-                                          ZcGePoint2d(low.x, high.y)})
+        for (const ZcGePoint2d& corner :
+             {low, ZcGePoint2d(high.x, low.y), high, ZcGePoint2d(low.x, high.y)})
             outline->addVertexAt(outline->numVerts(), corner);
         outline->setClosed(true);
         AppendToModelSpace(outline.get(), block.object());

@@ -19,8 +19,7 @@
 #include "platform/db/object_pointer.h"
 #include "platform/db/polyline.h"
 #include "platform/script/scripted_dialog_driver.h"
-#include "tests/marvo/settings/registry_file.h"
-#include "tests/marvo/ui/dialog_session.h"
+#include "tests/marvo/ui/plan_session.h"
 
 // Picks the road axis along +x and the post at (100, 50), then draws the leader up to (100, 80)
 // and along +x to (130, 80).
@@ -32,9 +31,9 @@ inline const ZcGePoint3d kLeaderEnd(130, 80, 0);
 
 // A new drawing whose points are picked from a script, with the source tree's installation
 // folder, and board blocks of the test's own.
-class PlacementSession : public DialogSession<ScriptedDialogDriver> {
+class PlacementSession : public PlanSession<ScriptedDialogDriver> {
 public:
-    using DialogSession::DialogSession;
+    using PlanSession::PlanSession;
 
     // A block holding one closed rectangle between the corners.
     void DefineRectangleBlock(const std::string& name, const ZcGePoint2d& low,
@@ -86,23 +85,6 @@ public:
         return extents;
     }
 
-    static std::string BlockNameOf(ZcDbObjectId referenceId)
-    {
-        const ZcDbObjectPointer<ZcDbBlockReference> reference(referenceId, ZcDb::kForRead);
-        return GetBlockName(*reference.object());
-    }
-
-    static std::map<std::string, std::string> AttributeTexts(ZcDbObjectId referenceId)
-    {
-        std::map<std::string, std::string> texts;
-        const ZcDbObjectPointer<ZcDbBlockReference> reference(referenceId, ZcDb::kForRead);
-        for (const ZcDbObjectId id : reference->attributeIds()) {
-            const ZcDbObjectPointer<ZcDbAttribute> attribute(id, ZcDb::kForRead);
-            texts[attribute->tag()] = attribute->textString();
-        }
-        return texts;
-    }
-
     // How often the text was printed.
     int Printed(const std::string& text) const
     {
@@ -112,9 +94,6 @@ public:
             ++count;
         return count;
     }
-
-private:
-    const TestRegistry registry_ = TestRegistry::Installed(MARVO_SOURCE_DIR "/install");
 };
 
 // A place-name board whose block, like the drawn ones, spans x -500..500 and y 0..530 with its

@@ -157,6 +157,12 @@ constexpr int kMsgBoardTextTooLong = 8141;
 constexpr int kMsgLeaderNoDirection = 8142;
 constexpr int kMsgBoardCannotBePlaced = 8143;
 
+// Strings: signal heads (8144 to 8149).
+
+// Strings: the information table (8150 to 8155).
+
+// Strings: kilometrage and deletion (8156 to 8161).
+
 // Dialog templates.
 constexpr int kDlgInfoTable = 8000;
 constexpr int kDlgLines = 8019;

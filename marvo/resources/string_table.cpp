@@ -192,6 +192,9 @@ constexpr std::array kRows = std::to_array<StringRow>({
     {kMsgBoardCannotBePlaced,
      "\nThe board cannot be placed with these scales and points: nothing more drawn.",
      "\nTablicy nie można wstawić przy tych skalach i punktach: nic więcej nie narysowano."},
+    // Signal heads.
+    // The information table.
+    // Kilometrage and deletion.
 });
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "marvo/deletion/deletion_command.h"
+
+void DeletionCommand()
+{
+}

@@ -1,0 +1,5 @@
+#include "marvo/infotable/infotable_command.h"
+
+void InfoTableCommand()
+{
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The command M_InfoTab: the information table dialog.
+void InfoTableCommand();

@@ -1,0 +1,5 @@
+#include "marvo/kilometrage/kilometrage_command.h"
+
+void KilometrageCommand()
+{
+}

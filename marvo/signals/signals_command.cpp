@@ -1,0 +1,5 @@
+#include "marvo/signals/signals_command.h"
+
+void SignalsCommand()
+{
+}

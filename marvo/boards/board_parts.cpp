@@ -2,6 +2,7 @@
 
 #include "marvo/boards/sign_board.h"
 #include "marvo/toolkit/model_space.h"
+#include "marvo/toolkit/mtext_contents.h"
 #include "marvo/toolkit/solid_hatch.h"
 #include "marvo/toolkit/text_style.h"
 #include "platform/db/block_table.h"
@@ -29,7 +30,7 @@ BlockDefinition NewBoardBlock(SignBoard& board)
 std::unique_ptr<ZcDbMText> BoardText(const SignBoard& board, const ZcGePoint3d& location,
                                      double height, ZcDbMText::AttachmentPoint attachment)
 {
-    std::unique_ptr<ZcDbMText> text = CreateMText(board.text, location, height);
+    std::unique_ptr<ZcDbMText> text = CreateMText(MTextContents(board.text), location, height);
     // Without the style the text keeps the drawing's current one.
     if (!EnsureTextStyle(kTextStyle).isNull())
         text->setTextStyle(kTextStyle);

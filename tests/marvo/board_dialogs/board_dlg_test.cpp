@@ -9,6 +9,8 @@
 #include "marvo/boards/board_commands.h"
 #include "marvo/frame/command_options.h"
 #include "platform/db/block_reference.h"
+#include "platform/db/mtext.h"
+#include "platform/db/mtext_codes.h"
 #include "platform/db/polyline.h"
 #include "platform/script/scripted_dialog_driver.h"
 #include "platform/ui/dialog.h"
@@ -264,6 +266,19 @@ TEST_F(BoardDialogTest, APolishPlaceNameIsABlockName)
     ASSERT_EQ(session.Error(), "");
     ASSERT_EQ(session.ModelSpace().size(), 1u);
     EXPECT_EQ(session.BlockNameOf(session.ModelSpace()[0]), "E-17a_Łódź Śródmieście_");
+}
+
+// Braces would be formatting in a multiline text and vanish from the board.
+TEST_F(BoardDialogTest, TheBoardShowsItsTextAsTyped)
+{
+    BoardSession session("dialog text 8037 Gdynia {Orłowo}\ndialog click 1\n0,0\ndialog click 2\n");
+    BoardCommand<M_E21_dlg>();
+    ASSERT_EQ(session.Error(), "");
+    const std::vector<ZcDbObjectId> content = session.BlockContent("E-21_Gdynia {Orłowo}_");
+    ASSERT_FALSE(content.empty());
+    const ZcDbObjectPointer<ZcDbMText> text(content[0], ZcDb::kForRead);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(MTextParagraphs(text->contents()), std::vector<std::u32string>{U"Gdynia {Orłowo}"});
 }
 
 TEST_F(BoardDialogTest, ADeletedBoardIsCrossedOutOutsideItsGroup)

@@ -107,6 +107,9 @@ std::optional<SegmentArc> ArcOf(const PathSegment& s)
     arc.radius = length * (1.0 + b * b) / (4.0 * std::abs(b));
     arc.startAngle = AngleOf(s.start - arc.centre);
     arc.sweep = 4.0 * std::atan(b);
+    // A bulge so large that the circle does not fit the numbers is no arc at all.
+    if (!std::isfinite(arc.centre.x) || !std::isfinite(arc.centre.y) || !std::isfinite(arc.radius))
+        return std::nullopt;
     return arc;
 }
 

@@ -36,6 +36,7 @@ public:
     bool nextIf(std::initializer_list<int> codes, DxfTag& tag);
 
     double real(const DxfTag& tag) const { return parseDxfDouble(reader_, tag); }
+    double angle(const DxfTag& tag) const { return parseDxfAngle(reader_, tag); }
     long long integer(const DxfTag& tag) const { return parseDxfInteger(reader_, tag); }
     std::string text(const DxfTag& tag) const { return std::string(tag.value); }
     // A point from its X group; Y and Z follow when present.

@@ -227,6 +227,10 @@ void SectionReader::readTable(const DxfTag& start)
         tag = expect(0, "a table record or ENDTAB");
         if (tag.value == "ENDTAB")
             return;
+        // A table holds records of its own type only: a layer in the block table would be
+        // taken for a block.
+        if (tag.value != name)
+            reader_.fail(tag.line, "expected a record of table " + name + ", found '" + std::string(tag.value) + "'");
         DxfReadObject record = readDxfObject(in_, tag.value, DxfCarriedKind::kRecord, tag.line);
         if (!ZcDbSymbolTableRecord::cast(record.object.get()))
             reader_.fail(tag.line, "expected a record of table " + name + ", found '" + std::string(tag.value) + "'");

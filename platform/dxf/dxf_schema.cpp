@@ -120,9 +120,9 @@ ZcDbHatchEdge readEdge(DxfIn& in, int type)
         if (in.nextIf({40}, t))
             e.radius = in.real(t);
         if (in.nextIf({50}, t))
-            e.startAngle = in.real(t) * M_PI / 180.0;
+            e.startAngle = in.angle(t);
         if (in.nextIf({51}, t))
-            e.endAngle = in.real(t) * M_PI / 180.0;
+            e.endAngle = in.angle(t);
         if (in.nextIf({73}, t))
             e.counterClockwise = in.integer(t) != 0;
         return e;
@@ -343,7 +343,7 @@ const std::vector<DxfClass>& DxfAccess::classes()
             out.tag(1, rest);
         });
     static const DxfCodec mtextRotation = READ_ONLY(ZcDbMText, {
-        const double a = in.real(tag) * M_PI / 180.0;
+        const double a = in.angle(tag);
         o->direction_ = ZcGeVector3d(std::cos(a), std::sin(a), 0.0);
     });
 
@@ -384,7 +384,7 @@ const std::vector<DxfClass>& DxfAccess::classes()
             for (const ZcDbTag& t : o->patternLines_)
                 out.tag(t.code, t.value);
         });
-    static const DxfCodec hatchAngle = READ_ONLY(ZcDbHatch, { o->patternAngle_ = in.real(tag) * M_PI / 180.0; });
+    static const DxfCodec hatchAngle = READ_ONLY(ZcDbHatch, { o->patternAngle_ = in.angle(tag); });
     static const DxfCodec hatchScale = READ_ONLY(ZcDbHatch, { o->patternScale_ = in.real(tag); });
     static const DxfCodec hatchDouble = READ_ONLY(ZcDbHatch, { o->patternDouble_ = static_cast<std::int16_t>(in.integer(tag)); });
     static const DxfCodec hatchSeeds = CODEC(ZcDbHatch,

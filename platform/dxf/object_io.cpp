@@ -38,7 +38,7 @@ void readField(DxfIn& in, const DxfField& f, ZcDbObject* o, const DxfTag& tag)
 {
     switch (f.kind) {
     case DxfKind::kDouble: *static_cast<double*>(f.at(o)) = in.real(tag); return;
-    case DxfKind::kAngle: *static_cast<double*>(f.at(o)) = in.real(tag) * M_PI / 180.0; return;
+    case DxfKind::kAngle: *static_cast<double*>(f.at(o)) = in.angle(tag); return;
     case DxfKind::kInt16: *static_cast<std::int16_t*>(f.at(o)) = static_cast<std::int16_t>(in.integer(tag)); return;
     case DxfKind::kInt32: *static_cast<std::int32_t*>(f.at(o)) = static_cast<std::int32_t>(in.integer(tag)); return;
     case DxfKind::kBool: *static_cast<bool*>(f.at(o)) = in.integer(tag) != 0; return;

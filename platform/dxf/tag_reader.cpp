@@ -1,7 +1,9 @@
 #include "platform/dxf/tag_reader.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
+#include <limits>
 
 std::string_view DxfTagReader::nextLine()
 {
@@ -31,6 +33,27 @@ std::string shown(std::string_view value)
     return "'" + std::string(value.substr(0, 40)) + (value.size() > 40 ? "…'" : "'");
 }
 
+// The integers a group code can hold, by the ranges of the format's reference.
+struct IntegerRange {
+    long long min, max;
+    const char* name;
+};
+
+IntegerRange RangeOf(int code)
+{
+    constexpr IntegerRange k16{-32768, 32767, "a 16-bit integer"};
+    constexpr IntegerRange k32{-2147483648LL, 2147483647LL, "a 32-bit integer"};
+    constexpr IntegerRange k64{std::numeric_limits<long long>::min(),
+                               std::numeric_limits<long long>::max(), "an integer"};
+    const auto within = [code](int low, int high) { return code >= low && code <= high; };
+    if (within(60, 79) || within(170, 179) || within(270, 299) || within(370, 389) ||
+        within(400, 409) || within(1060, 1070))
+        return k16;
+    if (within(90, 99) || within(420, 429) || within(440, 459) || code == 1071)
+        return k32;
+    return k64;
+}
+
 }  // namespace
 
 void DxfTagReader::fail(int line, const std::string& message) const
@@ -49,6 +72,10 @@ bool DxfTagReader::scan(DxfTag& tag)
         const auto [ptr, ec] = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
         if (ec != std::errc() || ptr != codeText.data() + codeText.size())
             fail(line_, "expected a group code (an integer), found " + shown(codeText));
+        // Group codes are 16-bit: a larger one would be read back as another code.
+        if (code < std::numeric_limits<std::int16_t>::min() ||
+            code > std::numeric_limits<std::int16_t>::max())
+            fail(line_, "group code " + std::to_string(code) + " is out of range");
         if (pos_ >= text_.size())
             fail(line_, "the file ends after group code " + std::to_string(code) +
                             ", expected its value");
@@ -87,19 +114,33 @@ double parseDxfDouble(const DxfTagReader& reader, const DxfTag& tag)
     return value;
 }
 
+double parseDxfAngle(const DxfTagReader& reader, const DxfTag& tag)
+{
+    const double degrees = parseDxfDouble(reader, tag);
+    // Larger angles would overflow on the way to radians and back.
+    if (std::abs(degrees) > std::numeric_limits<double>::max() / 180.0)
+        reader.fail(tag.line + 1, "expected an angle in degrees for group " +
+                                      std::to_string(tag.code) + ", found " + shown(tag.value));
+    return degrees * M_PI / 180.0;
+}
+
 long long parseDxfInteger(const DxfTagReader& reader, const DxfTag& tag)
 {
+    const IntegerRange range = RangeOf(tag.code);
     const std::string_view v = trimmed(tag.value);
     long long value = 0;
     const auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
-    if (ec == std::errc() && ptr == v.data() + v.size())
+    bool read = ec == std::errc() && ptr == v.data() + v.size();
+    if (!read && ec != std::errc::result_out_of_range) {
+        // Some writers put reals where integers belong ("1.0").
+        double real = 0.0;
+        const auto [rptr, rec] = std::from_chars(v.data(), v.data() + v.size(), real);
+        read = rec == std::errc() && rptr == v.data() + v.size() && real == std::trunc(real) &&
+               real >= static_cast<double>(range.min) && real <= static_cast<double>(range.max);
+        value = read ? static_cast<long long>(real) : 0;
+    }
+    if (read && value >= range.min && value <= range.max)
         return value;
-    // Some writers put reals where integers belong ("1.0").
-    double real = 0.0;
-    const auto [rptr, rec] = std::from_chars(v.data(), v.data() + v.size(), real);
-    if (rec == std::errc() && rptr == v.data() + v.size() && std::isfinite(real) &&
-        real == std::trunc(real))
-        return static_cast<long long>(real);
-    reader.fail(tag.line + 1, "expected an integer for group " + std::to_string(tag.code) +
-                                  ", found " + shown(tag.value));
+    reader.fail(tag.line + 1, "expected " + std::string(range.name) + " for group " +
+                                  std::to_string(tag.code) + ", found " + shown(tag.value));
 }

@@ -44,3 +44,5 @@ struct DxfReadError {
 // Numbers of a group's value; the reader reports the value when it does not parse.
 double parseDxfDouble(const DxfTagReader& reader, const DxfTag& tag);
 long long parseDxfInteger(const DxfTagReader& reader, const DxfTag& tag);
+// An angle written in degrees, in radians.
+double parseDxfAngle(const DxfTagReader& reader, const DxfTag& tag);

@@ -47,6 +47,20 @@ void CairoSink::setColor(ZcCmRgb color, double alpha)
     cairo_set_source_rgba(cr_, color.red / 255.0, color.green / 255.0, color.blue / 255.0, alpha);
 }
 
+namespace {
+
+// Cairo cuts a huge circle into more pieces than it can handle; at that size an arc on the
+// canvas is its chord.
+bool DrawableArc(cairo_t* cr, double radius)
+{
+    constexpr double kLargestRadius = 1e7;  // device units
+    double dx = radius, dy = 0.0;
+    cairo_user_to_device_distance(cr, &dx, &dy);
+    return std::hypot(dx, dy) < kLargestRadius;
+}
+
+}  // namespace
+
 void CairoSink::appendPath(const Path2d& path, bool segmentBySegment)
 {
     const int count = SegmentCount(path);
@@ -55,7 +69,7 @@ void CairoSink::appendPath(const Path2d& path, bool segmentBySegment)
     for (int i = 0; i < count; ++i) {
         const PathSegment s = SegmentAt(path, i);
         if (segmentBySegment) cairo_move_to(cr_, s.start.x, s.start.y);
-        if (const auto arc = ArcOf(s)) {
+        if (const auto arc = ArcOf(s); arc && DrawableArc(cr_, arc->radius)) {
             const double end = arc->startAngle + arc->sweep;
             (arc->sweep > 0 ? cairo_arc : cairo_arc_negative)(cr_, arc->centre.x, arc->centre.y,
                                                                arc->radius, arc->startAngle, end);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/db/database.h"
+#include "platform/render/block_nesting.h"
 #include "platform/render/cairo_sink.h"
 #include "platform/render/canvas_view.h"
 #include "platform/render/drawing_styles.h"
@@ -108,13 +109,14 @@ private:
     int passes_;
 };
 
-std::string CheckOptions(const RenderOptions& options)
+// Why the drawing cannot be drawn with the options; empty when it can.
+std::string CheckRequest(const ZcDbDatabase& db, const RenderOptions& options)
 {
     if (strcasecmp(options.layout.c_str(), "Model") != 0)
         return "layout \"" + options.layout + "\": only the model space can be drawn yet";
     if (options.window && !(options.window->width() > 0 && options.window->height() > 0))
         return "the window has no area";
-    return {};
+    return BlockNestingProblem(db);
 }
 
 std::string SurfaceError(cairo_surface_t* surface, const std::filesystem::path& file)
@@ -144,7 +146,7 @@ std::optional<PictureFormat> PictureFormatOf(const std::filesystem::path& file)
 
 CairoSurface RenderImage(const ZcDbDatabase& db, const RenderOptions& options, RenderReport& report)
 {
-    report.error = CheckOptions(options);
+    report.error = CheckRequest(db, options);
     if (!report.error.empty()) return nullptr;
     const FormatTraits& traits = TraitsOf(PictureFormat::kPng);
     Job job(db, options);
@@ -178,7 +180,7 @@ RenderReport RenderDrawing(const ZcDbDatabase& db, const std::filesystem::path& 
         if (image) report.error = WritePng(image.get(), file);
         return report;
     }
-    report.error = CheckOptions(options);
+    report.error = CheckRequest(db, options);
     if (!report.error.empty()) return report;
     const FormatTraits& traits = TraitsOf(*format);
     Job job(db, options);

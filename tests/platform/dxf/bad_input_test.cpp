@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                  10, "expected a real number for group 10, found '1,5'"},
         BadInput{"BadInteger",
                  "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 62\nred\n  0\nENDSEC\n  0\nEOF\n",
-                 10, "expected an integer for group 62"},
+                 10, "expected a 16-bit integer for group 62"},
         BadInput{"DanglingHandle",
                  "  0\nSECTION\n  2\nOBJECTS\n  0\nDICTIONARY\n  5\nC\n100\nAcDbDictionary\n"
                  "  3\nV_Znaki\n350\nABC\n  0\nENDSEC\n  0\nEOF\n",

@@ -1,9 +1,11 @@
 #include "platform/dxf/tag_reader.h"
 
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+
+#include "platform/dxf/quoted_input.h"
 
 std::string_view DxfTagReader::nextLine()
 {
@@ -30,7 +32,7 @@ std::string_view trimmed(std::string_view s)
 
 std::string shown(std::string_view value)
 {
-    return "'" + std::string(value.substr(0, 40)) + (value.size() > 40 ? "…'" : "'");
+    return "'" + PrintableInput(value, 40) + "'";
 }
 
 // The integers a group code can hold, by the ranges of the format's reference.

@@ -3,6 +3,8 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/dxf/quoted_input.h"
+
 namespace {
 
 std::string Trimmed(std::string_view text)
@@ -54,7 +56,8 @@ void ScriptCursor::PutBack()
 
 void ScriptCursor::Reject(const ScriptLine& line, const std::string& waiting, const std::string& expected)
 {
-    Fail("line " + std::to_string(line.number) + ": \"" + line.text + "\" does not fit " + waiting + ": " + expected);
+    Fail("line " + std::to_string(line.number) + ": \"" + PrintableInput(line.text) + "\" does not fit " +
+         waiting + ": " + expected);
 }
 
 void ScriptCursor::Fail(std::string message)

@@ -68,6 +68,11 @@ TEST_F(ScriptErrorTest, TheFirstLineThatDoesNotFitStopsTheRunWithOneLine)
                                  "of Yes/No, enter or esc"},
         {"QUESTION\n", "the script ended while the message box \"Replace the block?\" was waiting: expected answer yes|no"},
         {"QUESTION\nanswer ok\n", "line 2: \"answer ok\" does not fit the message box \"Replace the block?\": expected answer yes|no"},
+        // What the script holds reaches the terminal escaped and cut.
+        {"ASK\nx\x1b[2J\n", "line 2: \"x\\x1B[2J\" does not fit the prompt \"Pick next point\": expected a point x,y[,z], enter or esc"},
+        {"ASK\n0123456789012345678901234567890123456789012345678901234567890123456789\n",
+         "line 2: \"012345678901234567890123456789012345678901234567890123456789…\" does not fit the prompt "
+         "\"Pick next point\": expected a point x,y[,z], enter or esc"},
     };
     for (const ErrorCase& c : cases) {
         const ScriptRun run = RunScript(db, c.script);

@@ -9,9 +9,11 @@
 
 #include "marvo/frame/named_dictionary.h"
 #include "marvo/frame/xdata.h"
+#include "marvo/toolkit/block_names.h"
 #include "platform/db/database.h"
 #include "platform/db/tag.h"
 #include "platform/db/xrecord.h"
+#include "platform/dxf/quoted_input.h"
 
 namespace {
 
@@ -25,12 +27,22 @@ bool ParseWhole(const std::string& text, T& value)
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
-// A text goes into the drawing file as one line: no control characters.
-std::string ParseText(const std::string& text, std::string& field)
+// A text goes into the drawing file as one line: no control characters. A layer or block name
+// must be one that readers of the file accept.
+std::string ParseText(const SettingsItem& item, const std::string& text, std::string& field)
 {
     for (const char c : text) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            return "\"" + text + "\" holds a control character";
+            return "\"" + PrintableInput(text) + "\" holds a control character";
+    }
+    if (item.namesLayerOrBlock) {
+        if (text.empty())
+            return "a layer or block name cannot be empty";
+        if (const std::string c = CharacterNotInBlockNames(text); !c.empty())
+            return "\"" + text + "\" cannot be a layer or block name: it holds \"" + c + "\"";
+        if (CharacterCount(text) > kMaxBlockNameLength)
+            return "\"" + PrintableInput(text) + "\" is longer than a name can be (" +
+                   std::to_string(kMaxBlockNameLength) + " characters)";
     }
     field = text;
     return {};
@@ -130,7 +142,7 @@ std::string ParseSetting(const SettingsItem& item, const std::string& text, Draw
 {
     switch (item.kind) {
     case Kind::kText:
-        return ParseText(text, settings.*std::get<std::string S::*>(item.field));
+        return ParseText(item, text, settings.*std::get<std::string S::*>(item.field));
     case Kind::kReal:
         return ParseReal(text, settings.*std::get<double S::*>(item.field));
     case Kind::kFlag:

@@ -13,10 +13,10 @@ using Kind = SettingsItem::Kind;
 using S = DrawingSettings;
 
 const std::array kItems = std::to_array<SettingsItem>({
-    {"layerExisting", Kind::kText, &S::layerExisting},
-    {"layerDesigned", Kind::kText, &S::layerDesigned},
-    {"layerDeleted", Kind::kText, &S::layerDeleted},
-    {"layerTemporary", Kind::kText, &S::layerTemporary},
+    {"layerExisting", Kind::kText, &S::layerExisting, 0, true},
+    {"layerDesigned", Kind::kText, &S::layerDesigned, 0, true},
+    {"layerDeleted", Kind::kText, &S::layerDeleted, 0, true},
+    {"layerTemporary", Kind::kText, &S::layerTemporary, 0, true},
     {"signalScale", Kind::kReal, &S::signalScale},
     {"spareText", Kind::kText, &S::spareText},
     {"descriptionScale", Kind::kReal, &S::descriptionScale},
@@ -24,9 +24,9 @@ const std::array kItems = std::to_array<SettingsItem>({
     {"unitFactor", Kind::kReal, &S::unitFactor},
     {"boardScale", Kind::kReal, &S::boardScale},
     {"spareInteger", Kind::kShort, &S::spareInteger},
-    {"descVertical", Kind::kText, &S::descVertical, ResId::kBlockDescriptionVertical},
-    {"descHorizontal", Kind::kText, &S::descHorizontal, ResId::kBlockDescriptionHorizontal},
-    {"descSignal", Kind::kText, &S::descSignal, ResId::kBlockDescriptionLight},
+    {"descVertical", Kind::kText, &S::descVertical, ResId::kBlockDescriptionVertical, true},
+    {"descHorizontal", Kind::kText, &S::descHorizontal, ResId::kBlockDescriptionHorizontal, true},
+    {"descSignal", Kind::kText, &S::descSignal, ResId::kBlockDescriptionLight, true},
     {"tagSignSymbol", Kind::kText, &S::tagSignSymbol, ResId::kTagSymbol},
     {"tagSignDestination", Kind::kText, &S::tagSignDestination, ResId::kTagDestination},
     {"tagSignSize", Kind::kText, &S::tagSignSize, ResId::kTagSize},

@@ -18,6 +18,7 @@ struct SettingsItem {
     Kind kind;
     Field field;
     int defaultStringId = 0;
+    bool namesLayerOrBlock = false;  // a text the drawing uses as a layer or block name
 };
 
 // The items in stored order.

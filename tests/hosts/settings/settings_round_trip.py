@@ -75,6 +75,9 @@ with tempfile.TemporaryDirectory() as folder:
         (["--set", "spareInteger=70000"], "spareInteger: \"70000\" is not a whole number"),
         (["--set", "layerDesigned"], "--set needs NAME=VALUE"),
         (["--set", "layerDesigned=A\nB"], "holds a control character"),
+        (["--set", "layerDesigned=a/b"], 'layerDesigned: "a/b" cannot be a layer or block name: it holds "/"'),
+        (["--set", "descVertical="], "descVertical: a layer or block name cannot be empty"),
+        (["--set", "layerDeleted=" + "x" * 256], "is longer than a name can be (255 characters)"),
     ]:
         refused = marvo(str(plan), *args, "-o", str(Path(folder) / "refused.dxf"))
         check(refused.returncode != 0 and message in refused.stderr, f"{args}: {refused.stderr}")

@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/db/dictionary.h"
 #include "platform/db/hatch.h"
+#include "platform/db/layer_table.h"
 #include "platform/db/sortents_table.h"
 
 ZCRX_DEFINE_MEMBERS(ZcDbBlockTable, ZcDbSymbolTable)
@@ -120,6 +121,7 @@ Zcad::ErrorStatus ZcDbBlockTableRecord::appendZcDbEntity(ZcDbObjectId& id, ZcDbE
         return es;
     entity->setOwnerId(objectId());
     entities_.push_back(id);
+    AddLayerIfMissing(*database(), entity->layer());
     if (auto* hatch = ZcDbHatch::cast(entity))
         hatch->attachToBoundaries();
     return Zcad::eOk;

@@ -28,7 +28,11 @@ Zcad::ErrorStatus ZcDbEntity::setLayer(const char* layerName)
 {
     if (!layerName || !*layerName)
         return Zcad::eInvalidInput;
-    return setField(layer_, InternedName(layerName));
+    if (const auto es = setField(layer_, InternedName(layerName)); es != Zcad::eOk)
+        return es;
+    if (database())
+        AddLayerIfMissing(*database(), layerName);
+    return Zcad::eOk;
 }
 
 Zcad::ErrorStatus ZcDbEntity::setLayer(ZcDbObjectId layerId)

@@ -44,3 +44,10 @@ private:
     std::int16_t lineWeight_ = -3;  // default
     bool off_ = false;
 };
+
+class ZcDbDatabase;
+
+// Adds a layer of that name with the default properties when the database's layer table has
+// none, since readers of the drawing need every layer an entity names. A table that cannot be
+// opened is left alone.
+void AddLayerIfMissing(ZcDbDatabase& database, const std::string& name);

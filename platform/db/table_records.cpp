@@ -1,4 +1,8 @@
 #include "platform/db/layer_table.h"
+
+#include <memory>
+
+#include "platform/db/database.h"
 #include "platform/db/linetype_table.h"
 #include "platform/db/regapp_table.h"
 #include "platform/db/text_style_table.h"
@@ -48,6 +52,20 @@ Zcad::ErrorStatus ZcDbLayerTableRecord::setIsLocked(bool locked)
 Zcad::ErrorStatus ZcDbLayerTableRecord::setLineWeight(int weight)
 {
     return setField(lineWeight_, static_cast<std::int16_t>(weight));
+}
+
+void AddLayerIfMissing(ZcDbDatabase& database, const std::string& name)
+{
+    ZcDbLayerTable* table = nullptr;
+    if (database.getLayerTable(table, ZcDb::kForRead) != Zcad::eOk)
+        return;
+    if (!table->has(name) && table->upgradeOpen() == Zcad::eOk) {
+        auto layer = std::make_unique<ZcDbLayerTableRecord>();
+        layer->setName(name);
+        if (table->add(layer.get()) == Zcad::eOk)
+            layer.release()->close();
+    }
+    table->close();
 }
 
 Zcad::ErrorStatus ZcDbLinetypeTableRecord::setComments(const std::string& text)

@@ -218,3 +218,29 @@ TEST(ExtendedData, UnregisteredApplicationIsRefused)
 }
 
 }  // namespace
+
+namespace {
+
+// Readers of the drawing need every layer an entity names.
+TEST(SymbolTables, AnEntityPutOnAMissingLayerBringsTheLayerWithIt)
+{
+    ZcDbDatabase db;
+    {
+        ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(db.modelSpaceId(), ZcDb::kForWrite);
+        auto appended = std::make_unique<ZcDbLine>(ZcGePoint3d(0, 0, 0), ZcGePoint3d(1, 0, 0));
+        appended->setLayer("Znaki_proj");
+        ASSERT_EQ(modelSpace->appendZcDbEntity(appended.get()), Zcad::eOk);
+        ASSERT_EQ(appended->setLayer("Usuwane"), Zcad::eOk);
+        appended.release()->close();
+    }
+    ZcDbObjectPointer<ZcDbLayerTable> layers(db.layerTableId(), ZcDb::kForRead);
+    for (const char* name : {"Znaki_proj", "Usuwane"}) {
+        ZcDbObjectId id;
+        ASSERT_EQ(layers->getAt(name, id), Zcad::eOk) << name;
+        const ZcDbObjectPointer<ZcDbLayerTableRecord> layer(id, ZcDb::kForRead);
+        EXPECT_EQ(layer->color().colorIndex(), 7);
+        EXPECT_EQ(layer->linetypeName().str(), "Continuous");
+    }
+}
+
+}  // namespace

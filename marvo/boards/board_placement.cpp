@@ -1,6 +1,5 @@
 #include "marvo/boards/board_placement.h"
 
-#include <cmath>
 #include <optional>
 
 #include "marvo/boards/board_description.h"
@@ -11,6 +10,7 @@
 #include "marvo/frame/resource_ids.h"
 #include "marvo/geometry/angles.h"
 #include "marvo/toolkit/block_attributes.h"
+#include "marvo/toolkit/finite_placement.h"
 #include "marvo/toolkit/host_commands.h"
 #include "marvo/toolkit/pick_input.h"
 #include "marvo/toolkit/point_input.h"
@@ -77,23 +77,6 @@ ZcGeVector3d BottomMiddleShift(const SignBoard& board, const BoardSize& size)
     return {toRightPointing - size.width / 2, size.height / 2, 0.0};
 }
 
-bool IsFinite(const ZcGePoint3d& p)
-{
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-
-// Other programs do not open a drawing holding a coordinate that is not a finite number.
-bool IsFinite(const ZcDbBlockReference& reference)
-{
-    const ZcGeScale3d& scale = reference.scaleFactors();
-    if (!IsFinite(reference.position()) || !std::isfinite(reference.rotation()) ||
-        !std::isfinite(scale.sx) || !std::isfinite(scale.sy) || !std::isfinite(scale.sz))
-        return false;
-    ZcDbExtents extents;
-    return reference.getGeomExtents(extents) != Zcad::eOk ||
-           (IsFinite(extents.minPoint()) && IsFinite(extents.maxPoint()));
-}
-
 // Erases a reference the drawing cannot hold and tells the user that nothing more is drawn.
 void Discard(ZcDbBlockReference& reference)
 {
@@ -103,7 +86,7 @@ void Discard(ZcDbBlockReference& reference)
 
 bool KeepIfFinite(ZcDbBlockReference& reference)
 {
-    if (IsFinite(reference))
+    if (HasFinitePlacement(reference))
         return true;
     Discard(reference);
     return false;
@@ -112,7 +95,7 @@ bool KeepIfFinite(ZcDbBlockReference& reference)
 // Moves a reference inserted at the origin into its place; discards it when it cannot go there.
 bool MoveIntoPlace(ZcDbBlockReference& reference, const ZcGeMatrix3d& placing)
 {
-    if (reference.transformBy(placing) == Zcad::eOk && IsFinite(reference))
+    if (reference.transformBy(placing) == Zcad::eOk && HasFinitePlacement(reference))
         return true;
     Discard(reference);
     return false;

@@ -51,11 +51,7 @@ constexpr std::array kBoardSizes = std::to_array<BoardSizeRow>({
 
 ZcCmColor Color(Rgb rgb)
 {
-    // The nearest palette index too, for readers that know no true colours.
-    const std::uint32_t packed = rgb.r | (rgb.g << 8) | (rgb.b << 16);
-    ZcCmColor color;
-    color.setRGB(rgb.r, rgb.g, rgb.b, NearestColorIndex(packed).colorIndex());
-    return color;
+    return TrueColor(rgb.r | (rgb.g << 8) | (rgb.b << 16));
 }
 
 const BoardTypeRow& TypeRow(BoardType type)

@@ -158,10 +158,14 @@ constexpr int kMsgLeaderNoDirection = 8142;
 constexpr int kMsgBoardCannotBePlaced = 8143;
 
 // Strings: signal heads (8144 to 8149).
+constexpr int kMsgSignalCannotBePlaced = 8144;
+constexpr int kMsgSignalDescriptionCannotBePlaced = 8145;
 
 // Strings: the information table (8150 to 8155).
+constexpr int kMsgInfoTableTooNarrow = 8150;
 
 // Strings: kilometrage and deletion (8156 to 8161).
+constexpr int kMsgAxisNotCurve = 8156;
 
 // Dialog templates.
 constexpr int kDlgInfoTable = 8000;
@@ -233,5 +237,36 @@ constexpr int kTypeCombo = 8083;
 // Images.
 constexpr int kBmpTriangleIsland = 8088;
 constexpr int kBmpParallelIsland = 8090;
+
+// Icons of the signal heads. s_c5 has no icon of its own: it shows that of s_c4.
+constexpr int kIconSignalA1 = 8049;
+constexpr int kIconSignalB1 = 8050;
+constexpr int kIconSignalC1 = 8051;
+constexpr int kIconSignalC2 = 8080;
+constexpr int kIconSignalC3 = 8053;
+constexpr int kIconSignalC4 = 8054;
+constexpr int kIconSignalC6 = 8055;
+constexpr int kIconSignalC7 = 8056;
+constexpr int kIconSignalC8 = 8057;
+constexpr int kIconSignalD1 = 8059;
+constexpr int kIconSignalD2 = 8060;
+constexpr int kIconSignalD3 = 8061;
+constexpr int kIconSignalE1 = 8062;
+constexpr int kIconSignalF1 = 8063;
+constexpr int kIconSignalG1 = 8064;
+constexpr int kIconSignalG2 = 8065;
+constexpr int kIconSignalG3 = 8066;
+constexpr int kIconSignalG4 = 8067;
+constexpr int kIconSignalG5 = 8068;
+constexpr int kIconSignalG6 = 8069;
+constexpr int kIconSignalH1 = 8070;
+constexpr int kIconSignalI1 = 8071;
+constexpr int kIconSignalJ1 = 8072;
+constexpr int kIconSignalK1 = 8073;
+constexpr int kIconSignalL1 = 8074;
+constexpr int kIconSignalM1 = 8075;
+constexpr int kIconSignalN1 = 8076;
+constexpr int kIconSignalO1 = 8077;
+constexpr int kIconSignalP1 = 8078;
 
 }  // namespace ResId

@@ -1,4 +1,4 @@
 #pragma once
 
-// The command M_InfoTab: the information table dialog.
+// The command M_InfoTab: the information table dialog, from its defaults on every run.
 void InfoTableCommand();

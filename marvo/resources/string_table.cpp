@@ -193,8 +193,22 @@ constexpr std::array kRows = std::to_array<StringRow>({
      "\nThe board cannot be placed with these scales and points: nothing more drawn.",
      "\nTablicy nie można wstawić przy tych skalach i punktach: nic więcej nie narysowano."},
     // Signal heads.
+    {kMsgSignalCannotBePlaced,
+     "\nThe signal head cannot be placed with these scales and points: nothing drawn.",
+     "\nSygnalizatora nie można wstawić przy tych skalach i punktach: nic nie narysowano."},
+    {kMsgSignalDescriptionCannotBePlaced,
+     "\nThe signal head's description cannot be placed with these scales and points: the head "
+     "stays without it.",
+     "\nOpisu sygnalizatora nie można wstawić przy tych skalach i punktach: sygnalizator "
+     "zostaje bez opisu."},
     // The information table.
+    {kMsgInfoTableTooNarrow,
+     "The table must be at least 60 wide for its rounded border: nothing drawn.",
+     "Tablica musi mieć szerokość co najmniej 60 ze względu na zaokrąglone obramowanie: "
+     "nic nie narysowano."},
     // Kilometrage and deletion.
+    {kMsgAxisNotCurve, "\nThe object picked is not a curve: it cannot be the road axis.",
+     "\nWskazany obiekt nie jest krzywą: nie może być osią drogi."},
 });
 
 }  // namespace

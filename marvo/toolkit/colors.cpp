@@ -38,3 +38,11 @@ ZcCmColor NearestColorIndex(std::uint32_t rgb)
     }
     return ZcCmColor::fromIndex(best);
 }
+
+ZcCmColor TrueColor(std::uint32_t rgb)
+{
+    ZcCmColor color;
+    color.setRGB(static_cast<std::uint8_t>(Channel(rgb, 0)), static_cast<std::uint8_t>(Channel(rgb, 8)),
+                 static_cast<std::uint8_t>(Channel(rgb, 16)), NearestColorIndex(rgb).colorIndex());
+    return color;
+}

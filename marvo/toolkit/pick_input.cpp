@@ -113,15 +113,20 @@ bool PickEntity(ZcDbEntity*& entity, ZcGePoint3d& pickPoint, ZcDb::OpenMode mode
 int SelectObjects(const char* mode, const std::optional<std::array<ZcGePoint3d, 2>>& points,
                   const std::string& typeFilter, std::vector<ZcDbObjectId>& ids)
 {
+    return SelectObjects(mode, points, TypeFilter(typeFilter).get(), ids);
+}
+
+int SelectObjects(const char* mode, const std::optional<std::array<ZcGePoint3d, 2>>& points,
+                  const resbuf* filter, std::vector<ZcDbObjectId>& ids)
+{
     ads_point first{}, second{};
     if (points) {
         ToAdsPoint((*points)[0], first);
         ToAdsPoint((*points)[1], second);
     }
-    const ResbufChain filter = TypeFilter(typeFilter);
     ads_name set{};
-    const int status = zcedSSGet(mode, points ? first : nullptr, points ? second : nullptr,
-                                 filter.get(), set);
+    const int status =
+        zcedSSGet(mode, points ? first : nullptr, points ? second : nullptr, filter, set);
     if (status == RTNORM)
         AppendSelectedIds(set, ids);
     zcedSSFree(set);

@@ -12,6 +12,7 @@
 class ZcDbEntity;
 class ZcDbLeader;
 class ZcDbPolyline;
+struct resbuf;
 
 // A path the user picked point by point. Once it has a second point it is in the drawing
 // (closed; reopen it by id). With only its first point it is not in the drawing and the caller
@@ -40,3 +41,7 @@ bool PickEntity(ZcDbEntity*& entity, ZcGePoint3d& pickPoint, ZcDb::OpenMode mode
 // entity type unless typeFilter is empty ("INSERT"). On 5100 appends the selected ids in order.
 int SelectObjects(const char* mode, const std::optional<std::array<ZcGePoint3d, 2>>& points,
                   const std::string& typeFilter, std::vector<ZcDbObjectId>& ids);
+
+// The same with a filter chain of the host's own (nullptr: no filter).
+int SelectObjects(const char* mode, const std::optional<std::array<ZcGePoint3d, 2>>& points,
+                  const resbuf* filter, std::vector<ZcDbObjectId>& ids);

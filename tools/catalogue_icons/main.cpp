@@ -1,16 +1,21 @@
-// Draws the icons of the lines and arrows catalogue lists, one per icon id of the catalogues,
-// into a picture folder the build embeds.
-//   catalogue_icons LINETYPE_FILE OUTPUT_FOLDER
+// Draws the icons of the lines, arrows and signal heads catalogue lists, one per icon id of the
+// catalogues, into a picture folder the build embeds.
+//   catalogue_icons LINETYPE_FILE SIGNAL_HEADS_FOLDER OUTPUT_FOLDER
 
+#include <cstdint>
 #include <iostream>
+#include <set>
 #include <string>
 
 #include "marvo/arrows/arrow_catalogue.h"
 #include "marvo/arrows/arrow_outlines.h"
 #include "marvo/lines/line_catalogue.h"
+#include "marvo/signals/signal_catalogue.h"
+#include "platform/dxf/dxf_reader.h"
 #include "tools/catalogue_icons/arrow_icon.h"
 #include "tools/catalogue_icons/icon_frame.h"
 #include "tools/catalogue_icons/line_icon.h"
+#include "tools/catalogue_icons/signal_head_icon.h"
 
 namespace {
 
@@ -42,11 +47,36 @@ std::string DrawArrowIcons(PictureFolder& folder)
     return {};
 }
 
-std::string DrawIcons(PictureFolder& folder, const std::string& linetypeFile)
+// Each head's template drawing as it is installed. Heads that share an icon show the first
+// of them.
+std::string DrawSignalHeadIcons(PictureFolder& folder, const std::string& headsFolder)
+{
+    std::set<std::uint32_t> drawn;
+    for (const M_RoadSign& head : BuildSignalCatalogue()) {
+        if (!drawn.insert(head.iconId).second)
+            continue;
+        const std::string file = headsFolder + "/" + head.symbol + ".dxf";
+        const DxfLoadResult loaded = readDxfFile(file);
+        if (!loaded.ok())
+            return loaded.error.text();
+        const std::optional<PictureFrame> frame = FitHeadIntoIcon(*loaded.database);
+        if (!frame)
+            return "\"" + file + "\" draws nothing";
+        const int id = static_cast<int>(head.iconId);
+        if (std::string error = folder.draw(id, *loaded.database, *frame); !error.empty())
+            return error;
+    }
+    return {};
+}
+
+std::string DrawIcons(PictureFolder& folder, const std::string& linetypeFile,
+                      const std::string& headsFolder)
 {
     if (std::string error = DrawLineIcons(folder, linetypeFile); !error.empty())
         return error;
     if (std::string error = DrawArrowIcons(folder); !error.empty())
+        return error;
+    if (std::string error = DrawSignalHeadIcons(folder, headsFolder); !error.empty())
         return error;
     return folder.writeList();
 }
@@ -55,12 +85,12 @@ std::string DrawIcons(PictureFolder& folder, const std::string& linetypeFile)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: catalogue_icons LINETYPE_FILE OUTPUT_FOLDER\n";
+    if (argc != 4) {
+        std::cerr << "usage: catalogue_icons LINETYPE_FILE SIGNAL_HEADS_FOLDER OUTPUT_FOLDER\n";
         return 2;
     }
-    PictureFolder folder(argv[2]);
-    if (const std::string error = DrawIcons(folder, argv[1]); !error.empty()) {
+    PictureFolder folder(argv[3]);
+    if (const std::string error = DrawIcons(folder, argv[1], argv[2]); !error.empty()) {
         std::cerr << "catalogue_icons: " << error << '\n';
         return 1;
     }

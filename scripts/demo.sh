@@ -35,6 +35,11 @@ audit out/sign_boards.dxf
 build/hosts/marvo/marvo run examples/board_sheet.txt -o out/board_sheet.dxf
 audit out/board_sheet.dxf
 
+# Traffic signal heads at a T-junction drawn in millimetres, each with its description, and an
+# information table beside them; with the outside check.
+build/hosts/marvo/marvo run examples/signal_heads.txt -d examples/junction.dxf -o out/signal_heads.dxf
+audit out/signal_heads.dxf
+
 # Pictures of every plan the demo wrote: PNG to look at, PDF for reviewers.
 shopt -s nullglob
 for plan in out/*.dxf; do

@@ -5,9 +5,9 @@ size. LibreCAD must open the plan too (it prints it to a PDF)."""
 import os
 import subprocess
 import sys
-import tempfile
 
-import ezdxf
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tools"))
+from plan_readers import librecad_prints, read_audited  # noqa: E402
 
 BOARDS = {  # block: (the description's symbol, its destination)
     "E-17a_Gdynia_": ("E-17a", "Desi"),
@@ -19,10 +19,7 @@ BOARDS = {  # block: (the description's symbol, its destination)
 
 
 def check_plan(path):
-    doc = ezdxf.readfile(path)
-    auditor = doc.audit()
-    assert not auditor.errors, [str(e) for e in auditor.errors]
-    msp = doc.modelspace()
+    msp = read_audited(path).modelspace()
     roads = [p for p in msp.query("LWPOLYLINE") if p.dxf.layer in ("Os", "Krawedz")]
     assert len(roads) == 3, len(roads)
     inserts = msp.query("INSERT")
@@ -40,20 +37,8 @@ def check_plan(path):
 
 
 def check_sheet(path):
-    doc = ezdxf.readfile(path)
-    auditor = doc.audit()
-    assert not auditor.errors, [str(e) for e in auditor.errors]
-    [board] = doc.modelspace().query("INSERT")
+    [board] = read_audited(path).modelspace().query("INSERT")
     assert board.dxf.name == "E-5_Gdańsk_W_" and board.dxf.xscale == 1, board.dxf.name
-
-
-def librecad_prints(path):
-    with tempfile.TemporaryDirectory() as folder:
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=folder)
-        subprocess.run(["librecad", "dxf2pdf", "-a", "-t", folder, path],
-                       check=True, timeout=120, env=env, capture_output=True)
-        printed = os.path.join(folder, os.path.basename(path)[:-4] + ".pdf")
-        assert os.path.getsize(printed) > 0, printed
 
 
 def main(host, examples, output):

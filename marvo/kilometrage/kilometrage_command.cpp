@@ -1,5 +1,78 @@
 #include "marvo/kilometrage/kilometrage_command.h"
 
+#include <optional>
+#include <string>
+#include <strings.h>
+#include <vector>
+
+#include "marvo/frame/drawing_settings.h"
+#include "marvo/frame/resource_ids.h"
+#include "marvo/kilometrage/axis_state.h"
+#include "marvo/kilometrage/post_labels.h"
+#include "marvo/kilometrage/post_selection.h"
+#include "marvo/toolkit/host_commands.h"
+#include "marvo/toolkit/pick_input.h"
+#include "marvo/toolkit/value_input.h"
+#include "platform/db/curve.h"
+#include "platform/ed/result_codes.h"
+#include "platform/sys/resources.h"
+
+namespace {
+
+// The road axis the user picks; nothing when nothing was picked or it is not a curve.
+std::optional<ZcDbObjectId> PickAxis()
+{
+    PrintText(LoadResourceString(ResId::kPromptRoadAxis));
+    ZcDbEntity* picked = nullptr;
+    ZcGePoint3d pickPoint;
+    if (!PickEntity(picked, pickPoint, ZcDb::kForRead))
+        return std::nullopt;
+    const bool isCurve = picked->isKindOf(ZcDbCurve::desc());
+    const ZcDbObjectId id = picked->objectId();
+    picked->close();
+    if (!isCurve) {
+        PrintText(LoadResourceString(ResId::kMsgAxisNotCurve));
+        return std::nullopt;
+    }
+    return id;
+}
+
+bool AskStartKm(AxisChainage& chainage)
+{
+    double startKm = 0.0;
+    if (GetDistanceDefault(LoadResourceString(ResId::kPromptStartKilometrage), startKm,
+                           chainage.startKm) != RTNORM)
+        return false;
+    chainage.startKm = startKm;
+    return true;
+}
+
+bool AskDirection(AxisChainage& chainage)
+{
+    const std::string yes = LoadResourceString(ResId::kStrYes);
+    const std::string no = LoadResourceString(ResId::kStrNo);
+    std::string answer;
+    if (GetKeyword(yes + " " + no, LoadResourceString(ResId::kPromptDirectionConsistent), answer,
+                   chainage.reversed ? no : yes) != RTNORM)
+        return false;
+    chainage.reversed = strcasecmp(answer.c_str(), no.c_str()) == 0;
+    return true;
+}
+
+}  // namespace
+
 void KilometrageCommand()
 {
+    const std::optional<ZcDbObjectId> axis = PickAxis();
+    if (!axis)
+        return;
+    const std::vector<ZcDbObjectId> posts = SelectPosts();
+    AxisChainage chainage{.axis = *axis};
+    LoadAxisState(chainage);
+    if (!AskStartKm(chainage) || !AskDirection(chainage))
+        return;
+    WriteAxisState(chainage);
+    chainage.settings = ReadDrawingSettings();
+    LabelPosts(chainage, posts);
+    FreeDrawingSettings(chainage.settings);
 }

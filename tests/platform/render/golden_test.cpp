@@ -25,13 +25,12 @@
 #include "platform/db/text.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/renderer.h"
+#include "tests/platform/render/golden_picture.h"
 #include "tests/platform/render/test_drawing.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-// A channel may differ this much (of 255) before a pixel counts as changed.
-constexpr int kChannelTolerance = 40;
 
 ZcDbPolyline* Polyline(std::initializer_list<ZcDbPolyline::Vertex> vertices, bool closed = false)
 {
@@ -306,39 +305,6 @@ const GoldenCase kCases[] = {
     {"carried_entities", CarriedEntities},
 };
 
-struct PixelDiff {
-    int changed = 0;
-    CairoSurface image;  // the picture faded, changed pixels red
-};
-
-std::uint32_t Pixel(cairo_surface_t* s, int x, int y)
-{
-    const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
-    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
-}
-
-PixelDiff Compare(cairo_surface_t* actual, cairo_surface_t* expected)
-{
-    const int w = cairo_image_surface_get_width(actual), h = cairo_image_surface_get_height(actual);
-    PixelDiff diff;
-    diff.image.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
-    cairo_surface_flush(expected);
-    auto* out = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(diff.image.get()));
-    const int stride = cairo_image_surface_get_stride(diff.image.get()) / 4;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t a = Pixel(actual, x, y), e = Pixel(expected, x, y);
-            bool same = true;
-            for (const int shift : {0, 8, 16})
-                same = same && std::abs(static_cast<int>((a >> shift) & 0xFF) -
-                                        static_cast<int>((e >> shift) & 0xFF)) <= kChannelTolerance;
-            diff.changed += !same;
-            out[y * stride + x] = same ? 0xFFFFFF - ((0xFFFFFF - a) >> 2 & 0x3F3F3F) : 0xFF0000;
-        }
-    cairo_surface_mark_dirty(diff.image.get());
-    return diff;
-}
-
 class GoldenPicture : public testing::TestWithParam<GoldenCase> {
 protected:
     void SetUp() override { SetFontSearchPath({MARVO_SOURCE_DIR "/install/fonts"}); }
@@ -359,26 +325,10 @@ TEST_P(GoldenPicture, MatchesStoredImage)
     ASSERT_TRUE(actual) << report.error;
     EXPECT_EQ(SkippedSummary(report.skipped), "");
 
-    const std::filesystem::path golden =
-        std::filesystem::path(MARVO_SOURCE_DIR) / "tests/platform/render/golden" / (std::string(c.name) + ".png");
-    const std::filesystem::path outDir = std::filesystem::path(MARVO_BINARY_DIR) / "render-test-output";
-    std::filesystem::create_directories(outDir);
-    const auto output = outDir / (std::string(c.name) + ".png");
-    ASSERT_EQ(WritePng(actual.get(), output), "");
-    if (const char* update = std::getenv("MARVO_UPDATE_GOLDENS"); update && *update == '1') {
-        std::filesystem::copy_file(output, golden, std::filesystem::copy_options::overwrite_existing);
-        GTEST_SKIP() << "golden rewritten: " << golden;
-    }
-    const CairoSurface expected(cairo_image_surface_create_from_png(golden.c_str()));
-    ASSERT_EQ(cairo_surface_status(expected.get()), CAIRO_STATUS_SUCCESS) << "no golden " << golden;
-    ASSERT_EQ(cairo_image_surface_get_width(expected.get()), 240);
-    ASSERT_EQ(cairo_image_surface_get_height(expected.get()), 180);
-    const PixelDiff diff = Compare(actual.get(), expected.get());
-    if (diff.changed == 0) return;
-    const auto diffFile = outDir / (std::string(c.name) + ".diff.png");
-    WritePng(diff.image.get(), diffFile);
-    ADD_FAILURE() << diff.changed << " pixels differ from " << golden << "; see " << output
-                  << " and " << diffFile;
+    ExpectGoldenPicture(actual.get(),
+                        std::filesystem::path(MARVO_SOURCE_DIR) / "tests/platform/render/golden" /
+                            (std::string(c.name) + ".png"),
+                        std::filesystem::path(MARVO_BINARY_DIR) / "render-test-output");
 }
 
 INSTANTIATE_TEST_SUITE_P(Entities, GoldenPicture, testing::ValuesIn(kCases),

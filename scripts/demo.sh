@@ -35,6 +35,11 @@ audit out/sign_boards.dxf
 build/hosts/marvo/marvo run examples/board_sheet.txt -o out/board_sheet.dxf
 audit out/board_sheet.dxf
 
+# The same plan with every sign post labelled with its chainage and the district board marked
+# to be removed; with the outside check.
+build/hosts/marvo/marvo run examples/chainage_and_deletion.txt -d out/sign_boards.dxf -o out/sign_boards_marked.dxf
+audit out/sign_boards_marked.dxf
+
 # Traffic signal heads at a T-junction drawn in millimetres, each with its description, and an
 # information table beside them; with the outside check.
 build/hosts/marvo/marvo run examples/signal_heads.txt -d examples/junction.dxf -o out/signal_heads.dxf

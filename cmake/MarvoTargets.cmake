@@ -41,3 +41,13 @@ function(marvo_plugin_host target)
   list(JOIN platform " " files)
   target_link_options(${target} PRIVATE "SHELL:-Wl,--whole-archive ${files} -Wl,--no-whole-archive")
 endfunction()
+
+# A test that also loads the built plug-ins of both languages, as the host loads them; their
+# files are MARVO_PLUGIN_EN and MARVO_PLUGIN_PL.
+function(marvo_plugin_test name)
+  marvo_test(${name} ${ARGN})
+  marvo_plugin_host(${name})
+  add_dependencies(${name} marvo-en marvo-pl)
+  target_compile_definitions(${name} PRIVATE
+    MARVO_PLUGIN_EN="$<TARGET_FILE:marvo-en>" MARVO_PLUGIN_PL="$<TARGET_FILE:marvo-pl>")
+endfunction()

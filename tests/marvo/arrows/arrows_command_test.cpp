@@ -9,6 +9,7 @@
 #include "platform/db/polyline.h"
 #include "platform/ui/list_ctrl.h"
 #include "tests/marvo/arrows/arrows_session.h"
+#include "tests/marvo/ui/plan_content.h"
 #include "tests/marvo/settings/settings_record.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(ArrowsCommandTest, InsertsTheShortStraightArrowAsTheUserAsked)
     const std::map<std::string, std::string> expected{
         {"Symbol", "P-8A"}, {"Length", "Short"}, {"Area", "1.21"},
         {"Destination", "Desi."}, {"Area_of_rm", ""}};
-    EXPECT_EQ(session.AttributeTexts(drawn[2]), expected);
+    EXPECT_EQ(plan::AttributeTexts(drawn[2]), expected);
     ASSERT_EQ(session.Groups().size(), 1u);
     EXPECT_EQ(session.Groups()[0], drawn);
     EXPECT_EQ(session.BlockContent("P-8A_K").size(), 2u);
@@ -112,7 +113,7 @@ TEST_F(ArrowsCommandTest, TheRowAndLengthGiveTheBlockAndItsAttributes)
         const std::vector<ZcDbObjectId> drawn = session.ModelSpace();
         ASSERT_EQ(drawn.size(), 3u) << c.block;
         EXPECT_EQ(session.BlockNameOf(drawn[0]), c.block);
-        const auto texts = session.AttributeTexts(drawn[2]);
+        const auto texts = plan::AttributeTexts(drawn[2]);
         EXPECT_EQ(texts.at("Length"), c.lengthText) << c.block;
         EXPECT_EQ(texts.at("Area"), c.area) << c.block;
     }
@@ -189,7 +190,7 @@ TEST_F(ArrowsCommandTest, EverythingGoesOnTheDestinationsLayerOfTheSettings)
         const ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForRead);
         EXPECT_EQ(entity->layer(), "D");
     }
-    EXPECT_EQ(session.AttributeTexts(session.ModelSpace()[2]).at("Destination"), "Temp.");
+    EXPECT_EQ(plan::AttributeTexts(session.ModelSpace()[2]).at("Destination"), "Temp.");
 }
 
 TEST_F(ArrowsCommandTest, WithoutASelectedRowNothingIsAskedOrInserted)

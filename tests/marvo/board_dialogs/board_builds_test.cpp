@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,40 +9,11 @@
 #include "platform/db/block_table.h"
 #include "platform/db/database.h"
 #include "platform/db/object_pointer.h"
-#include "platform/ed/command_stack.h"
-#include "platform/ed/host_application_services.h"
 #include "platform/script/script_runner.h"
-#include "platform/sys/plugin_module.h"
-#include "platform/ui/control_state.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/dialog_driver.h"
 #include "tests/marvo/settings/registry_file.h"
+#include "tests/marvo/ui/dialog_looks.h"
 
 namespace {
-
-// Keeps the texts of the board dialog as it opens, then closes it.
-class OpeningTexts : public DialogDriver {
-public:
-    DialogAction NextAction(const CDialog& dialog) override
-    {
-        caption = dialog.GetWindowText();
-        for (const int id : {2, 8040, 8042})
-            texts.push_back(dialog.FindControl(id)->text);
-        for (const int id : {8038, 8041, 8044, 8043})
-            lists.push_back(dialog.FindControl(id)->items);
-        return DialogAction::Click(2);
-    }
-    void ActionRefused(const CDialog&, const DialogAction&, const std::string& reason) override
-    {
-        ADD_FAILURE() << reason;
-    }
-    int AnswerMessageBox(const std::string&, const std::string&, unsigned) override { return IDOK; }
-    std::optional<COLORREF> ChooseColor(COLORREF) override { return std::nullopt; }
-
-    std::string caption;
-    std::vector<std::string> texts;
-    std::vector<std::vector<std::string>> lists;
-};
 
 struct OpeningCase {
     const char* plugin;
@@ -68,20 +38,16 @@ TEST(BoardBuilds, TheDialogSpeaksTheBuildsLanguage)
           {"Istniejący", "Projektowany", "Tymczasowy", "Usuwany"}}},
     };
     for (const OpeningCase& build : kBuilds) {
-        ZcDbDatabase database;
-        zcdbHostApplicationServices()->setWorkingDatabase(&database);
-        OpeningTexts look;
-        SetDialogDriver(&look);
-        {
-            PluginModule::LoadResult loaded = PluginModule::Load(build.plugin);
-            ASSERT_NE(loaded.module, nullptr) << loaded.error;
-            zcedRegCmds()->lookupCmd("E4")->function();
-        }
-        SetDialogDriver(nullptr);
-        zcdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        const DialogLook look = OpeningLookOf(build.plugin, "E4");
+        ASSERT_FALSE(look.controls.empty());
         EXPECT_EQ(look.caption, "E-4");
-        EXPECT_EQ(look.texts, build.texts);
-        EXPECT_EQ(look.lists, build.lists);
+        std::vector<std::string> texts;
+        for (const int id : {2, 8040, 8042})
+            texts.push_back(look[id].text);
+        EXPECT_EQ(texts, build.texts);
+        EXPECT_EQ((std::vector<std::vector<std::string>>{look[8038].items, look[8041].items,
+                                                         look[8044].items, look[8043].items}),
+                  build.lists);
     }
 }
 

@@ -12,39 +12,12 @@
 #include "platform/db/mtext.h"
 #include "platform/db/mtext_codes.h"
 #include "platform/db/polyline.h"
-#include "platform/script/scripted_dialog_driver.h"
-#include "platform/ui/dialog.h"
 #include "platform/db/database.h"
 #include "tests/marvo/settings/settings_record.h"
+#include "tests/marvo/ui/dialog_looks.h"
 #include "tests/marvo/ui/plan_session.h"
 
 namespace {
-
-// What the dialog showed when the user was asked for an action.
-struct DialogLook {
-    bool shown = false;
-    std::string caption;
-    std::map<int, ControlState> controls;
-
-    const ControlState& operator[](int id) const { return controls.at(id); }
-};
-
-// Plays the script and keeps every look of the dialog.
-class LookingDriver : public ScriptedDialogDriver {
-public:
-    using ScriptedDialogDriver::ScriptedDialogDriver;
-
-    DialogAction NextAction(const CDialog& dialog) override
-    {
-        DialogLook look{dialog.IsWindowVisible(), dialog.GetWindowText(), {}};
-        for (const ControlState* control : dialog.Controls())
-            look.controls.emplace(control->layout.id, *control);
-        looks.push_back(std::move(look));
-        return ScriptedDialogDriver::NextAction(dialog);
-    }
-
-    std::vector<DialogLook> looks;
-};
 
 using BoardSession = PlanSession<LookingDriver>;
 

@@ -14,7 +14,7 @@ TEST(BoardDescriptionTest, StandsBesideTheBoardTurnedWithIt)
 {
     PlacementSession session(kSignScript);
     const std::vector<ZcDbObjectId> placed =
-        PlaceBoard(PlaceNameBoard(session), kLayer, DefaultDrawingSettings());
+        PlaceBoard(PlaceNameBoard(), kLayer, DefaultDrawingSettings());
     ASSERT_EQ(session.Error(), "");
     ASSERT_EQ(placed.size(), 4u);
 
@@ -37,12 +37,12 @@ struct DescriptionCase {
 
 SignBoard PlaceName(const PlacementSession& session)
 {
-    return PlaceNameBoard(session);
+    return PlaceNameBoard();
 }
 
 SignBoard DirectionRight(const PlacementSession& session)
 {
-    return DirectionBoard(session, false);
+    return DirectionBoard(false);
 }
 
 const DescriptionCase kDescriptionCases[] = {
@@ -77,7 +77,7 @@ TEST_P(DescriptionAttributesTest, CarryTheBoardsData)
     const std::vector<ZcDbObjectId> placed = PlaceBoard(board, kLayer, DefaultDrawingSettings());
     ASSERT_EQ(session.Error(), "");
     ASSERT_EQ(placed.size(), 4u);
-    EXPECT_EQ(session.AttributeTexts(placed[3]), c.attributes);
+    EXPECT_EQ(plan::AttributeTexts(placed[3]), c.attributes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, DescriptionAttributesTest, testing::ValuesIn(kDescriptionCases),
@@ -86,13 +86,13 @@ INSTANTIATE_TEST_SUITE_P(Boards, DescriptionAttributesTest, testing::ValuesIn(kD
 TEST(BoardDescriptionTest, TagsMatchWithoutRegardToCaseAndOtherAttributesKeepTheirTexts)
 {
     PlacementSession session(kSignScript);
-    session.DefineAttributeBlock("P_Description_Vertical", {{"SYMBOL", "-"},
+    plan::DefineDescriptionBlock("P_Description_Vertical", {{"SYMBOL", "-"},
                                                             {"destination", "-"},
                                                             {"sIZE", "-"},
                                                             {"IRRADIATION", "-"},
                                                             {"additional", "-"},
                                                             {"Remark", "kept"}});
-    SignBoard board = DirectionBoard(session, true);
+    SignBoard board = DirectionBoard(true);
     board.destinationText = "Temporary";
     board.generationText = "II Generation";
     const std::vector<ZcDbObjectId> placed = PlaceBoard(board, kLayer, DefaultDrawingSettings());
@@ -102,7 +102,7 @@ TEST(BoardDescriptionTest, TagsMatchWithoutRegardToCaseAndOtherAttributesKeepThe
     const std::map<std::string, std::string> expected{
         {"SYMBOL", "E-5"}, {"destination", "Temp"}, {"sIZE", "W"},
         {"IRRADIATION", "II Generation"}, {"additional", "Gdynia"}, {"Remark", "kept"}};
-    EXPECT_EQ(session.AttributeTexts(placed[3]), expected);
+    EXPECT_EQ(plan::AttributeTexts(placed[3]), expected);
 }
 
 }  // namespace

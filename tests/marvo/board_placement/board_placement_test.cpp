@@ -17,7 +17,7 @@ constexpr const char* kLayer = "Signs";
 TEST(BoardPlacementTest, InPlaceTheBoardKeepsItsFullSizeAndNoLayer)
 {
     PlacementSession session("3,4\n");
-    SignBoard board = PlaceNameBoard(session);
+    SignBoard board = PlaceNameBoard();
     board.insertAsSign = 0;
     const std::vector<ZcDbObjectId> placed = PlaceBoard(board, kLayer, DefaultDrawingSettings());
     ASSERT_EQ(session.Error(), "");
@@ -36,7 +36,7 @@ TEST(BoardPlacementTest, InPlaceTheBoardKeepsItsFullSizeAndNoLayer)
 TEST(BoardPlacementTest, AsASignWithTheDefaultSettingsPlacesPostLeaderBoardAndDescription)
 {
     PlacementSession session(kSignScript);
-    const SignBoard board = PlaceNameBoard(session);
+    const SignBoard board = PlaceNameBoard();
     const std::vector<ZcDbObjectId> placed = PlaceBoard(board, kLayer, DefaultDrawingSettings());
     ASSERT_EQ(session.Error(), "");
 
@@ -72,7 +72,7 @@ TEST(BoardPlacementTest, AsASignWithTheDefaultSettingsPlacesPostLeaderBoardAndDe
 TEST(BoardPlacementTest, AsksTheRoadAxisThePostAndTheLeaderPoints)
 {
     PlacementSession session(kSignScript);
-    PlaceBoard(PlaceNameBoard(session), kLayer, DefaultDrawingSettings());
+    PlaceBoard(PlaceNameBoard(), kLayer, DefaultDrawingSettings());
     ASSERT_EQ(session.Error(), "");
     const std::string& text = session.transcript.Text();
     std::size_t at = 0;
@@ -89,7 +89,7 @@ TEST(BoardPlacementTest, TheRoadAxisFromLeftToRightTurnsThePostAQuarterTurnClock
 {
     PlacementSession session(kSignScript);
     const std::vector<ZcDbObjectId> placed =
-        PlaceBoard(PlaceNameBoard(session), kLayer, DefaultDrawingSettings());
+        PlaceBoard(PlaceNameBoard(), kLayer, DefaultDrawingSettings());
     ASSERT_EQ(session.Error(), "");
     ASSERT_FALSE(placed.empty());
 
@@ -129,7 +129,7 @@ TEST_P(LeaderDirectionTest, TheBoardStandsBeyondTheLeadersEndAcrossItsLastSegmen
 {
     const LeaderCase& c = GetParam();
     PlacementSession session(std::string(kAxisAndPost) + c.leader);
-    SignBoard board = PlaceNameBoard(session);
+    SignBoard board = PlaceNameBoard();
     board.addDescription = 0;
     const std::vector<ZcDbObjectId> placed = PlaceBoard(board, kLayer, DefaultDrawingSettings());
     ASSERT_EQ(session.Error(), "");
@@ -149,7 +149,7 @@ TEST(BoardPlacementTest, AlongXTheBoardsTextRunsTowardMinusY)
 {
     PlacementSession session(kSignScript);
     const std::vector<ZcDbObjectId> placed =
-        PlaceBoard(PlaceNameBoard(session), kLayer, DefaultDrawingSettings());
+        PlaceBoard(PlaceNameBoard(), kLayer, DefaultDrawingSettings());
     ASSERT_GE(placed.size(), 3u);
     const ZcDbObjectPointer<ZcDbBlockReference> sign(placed[2], ZcDb::kForRead);
     ZcGeVector3d text = ZcGeVector3d::kXAxis;
@@ -163,9 +163,9 @@ TEST(BoardPlacementTest, LeftAndRightPointingBoardsAreCentredOnTheSamePoint)
     PlacementSession session(std::string(kSignScript) + kSignScript);
     const DrawingSettings settings = DefaultDrawingSettings();
     const std::vector<ZcDbObjectId> right =
-        PlaceBoard(DirectionBoard(session, false), kLayer, settings);
+        PlaceBoard(DirectionBoard(false), kLayer, settings);
     const std::vector<ZcDbObjectId> left =
-        PlaceBoard(DirectionBoard(session, true), kLayer, settings);
+        PlaceBoard(DirectionBoard(true), kLayer, settings);
     ASSERT_EQ(session.Error(), "");
     ASSERT_EQ(right.size(), 4u);
     ASSERT_EQ(left.size(), 4u);
@@ -191,7 +191,7 @@ TEST(BoardPlacementTest, TheScalesFollowTheSettings)
     settings.boardScale = 4;
     settings.descriptionScale = 2;
     settings.unitFactor = 0.002;
-    const std::vector<ZcDbObjectId> placed = PlaceBoard(PlaceNameBoard(session), kLayer, settings);
+    const std::vector<ZcDbObjectId> placed = PlaceBoard(PlaceNameBoard(), kLayer, settings);
     ASSERT_EQ(session.Error(), "");
     ASSERT_EQ(placed.size(), 4u);
 
@@ -231,7 +231,7 @@ class CancelTest : public testing::TestWithParam<CancelCase> {};
 TEST_P(CancelTest, NothingIsPlaced)
 {
     PlacementSession session(GetParam().script);
-    SignBoard board = PlaceNameBoard(session);
+    SignBoard board = PlaceNameBoard();
     board.insertAsSign = GetParam().insertAsSign;
     EXPECT_TRUE(PlaceBoard(board, kLayer, DefaultDrawingSettings()).empty());
     ASSERT_EQ(session.Error(), "");
@@ -278,7 +278,7 @@ TEST_P(EarlyEndTest, WhatWasPlacedStaysAndNothingMoreIsDrawn)
 {
     const EarlyEndCase& c = GetParam();
     PlacementSession session(std::string(kAxisAndPost) + c.leader);
-    SignBoard board = PlaceNameBoard(session);
+    SignBoard board = PlaceNameBoard();
     if (c.prepare)
         c.prepare(board, session.database);
     const std::vector<ZcDbObjectId> placed = PlaceBoard(board, kLayer, DefaultDrawingSettings());
@@ -327,7 +327,7 @@ TEST_P(OutOfRangeTest, DrawsNothingMoreAndSaysSoInOneLine)
     PlacementSession session(c.script);
     DrawingSettings settings = DefaultDrawingSettings();
     settings.*c.scale = c.value;
-    const std::vector<ZcDbObjectId> placed = PlaceBoard(PlaceNameBoard(session), kLayer, settings);
+    const std::vector<ZcDbObjectId> placed = PlaceBoard(PlaceNameBoard(), kLayer, settings);
     ASSERT_EQ(session.Error(), "");
 
     EXPECT_EQ(placed.size(), c.placed);

@@ -10,7 +10,7 @@ namespace {
 TEST(CrossOutTest, ARotatedBoardIsCrossedOnItsAxisAlignedExtents)
 {
     PlacementSession session("");
-    const SignBoard board = PlaceNameBoard(session);
+    const SignBoard board = PlaceNameBoard();
     ZcDbObjectId boardId;
     {
         const BlockReference reference = InsertBlockWithAttributes(

@@ -19,6 +19,7 @@
 #include "platform/db/object_pointer.h"
 #include "platform/db/polyline.h"
 #include "platform/script/scripted_dialog_driver.h"
+#include "tests/marvo/ui/plan_content.h"
 #include "tests/marvo/ui/plan_session.h"
 
 // Picks the road axis along +x and the post at (100, 50), then draws the leader up to (100, 80)
@@ -34,37 +35,6 @@ inline const ZcGePoint3d kLeaderEnd(130, 80, 0);
 class PlacementSession : public PlanSession<ScriptedDialogDriver> {
 public:
     using PlanSession::PlanSession;
-
-    // A block holding one closed rectangle between the corners.
-    void DefineRectangleBlock(const std::string& name, const ZcGePoint2d& low,
-                              const ZcGePoint2d& high) const
-    {
-        const BlockDefinition block = GetOrCreateBlockDefinition(name, ZcDb::kForWrite);
-        auto outline = std::make_unique<ZcDbPolyline>();
-        for (const ZcGePoint2d& corner :
-             {low, ZcGePoint2d(high.x, low.y), high, ZcGePoint2d(low.x, high.y)})
-            outline->addVertexAt(outline->numVerts(), corner);
-        outline->setClosed(true);
-        AppendToModelSpace(outline.get(), block.object());
-        outline.release()->close();
-    }
-
-    // A block of attribute definitions, one a unit above the other: tag and default text.
-    void DefineAttributeBlock(const std::string& name,
-                              const std::vector<std::pair<std::string, std::string>>& tags) const
-    {
-        const BlockDefinition block = GetOrCreateBlockDefinition(name, ZcDb::kForWrite);
-        double y = 0.0;
-        for (const auto& [tag, text] : tags) {
-            auto definition = std::make_unique<ZcDbAttributeDefinition>();
-            definition->setTag(tag.c_str());
-            definition->setTextString(text.c_str());
-            definition->setPosition(ZcGePoint3d(0, y++, 0));
-            definition->setHeight(0.5);
-            AppendToModelSpace(definition.get(), block.object());
-            definition.release()->close();
-        }
-    }
 
     // Model space without what was erased.
     std::vector<ZcDbObjectId> LiveModelSpace() const
@@ -84,37 +54,27 @@ public:
         entity->getGeomExtents(extents);
         return extents;
     }
-
-    // How often the text was printed.
-    int Printed(const std::string& text) const
-    {
-        int count = 0;
-        const std::string& all = transcript.Text();
-        for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
-            ++count;
-        return count;
-    }
 };
 
 // A place-name board whose block, like the drawn ones, spans x -500..500 and y 0..530 with its
 // origin at the middle of the bottom edge.
-inline SignBoard PlaceNameBoard(const PlacementSession& session)
+inline SignBoard PlaceNameBoard()
 {
     SignBoard board(BoardType::E17a);
     board.SetBoardText("Gdynia");
-    session.DefineRectangleBlock(board.blockName, {-500, 0}, {500, 530});
+    plan::DefineRectangleBlock(board.blockName, {-500, 0}, {500, 530});
     return board;
 }
 
 // A Huge direction board 1000 long from its square end at x = 0 to its tip, 650 high.
-inline SignBoard DirectionBoard(const PlacementSession& session, bool pointsLeft)
+inline SignBoard DirectionBoard(bool pointsLeft)
 {
     SignBoard board(BoardType::E5);
     board.pointsLeft = pointsLeft;
     board.SetBoardSize('W');
     board.SetBoardText("Gdynia");
     const double tip = pointsLeft ? -1000 : 1000;
-    session.DefineRectangleBlock(board.blockName, {std::min(0.0, tip), -325},
+    plan::DefineRectangleBlock(board.blockName, {std::min(0.0, tip), -325},
                                  {std::max(0.0, tip), 325});
     return board;
 }

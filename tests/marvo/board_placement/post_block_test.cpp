@@ -51,7 +51,7 @@ TEST(PostBlockTest, IsACircleOverAFilledBar)
 TEST(PostBlockTest, IsDrawnOnceAndReused)
 {
     PlacementSession session(std::string(kSignScript) + kSignScript);
-    const SignBoard board = PlaceNameBoard(session);
+    const SignBoard board = PlaceNameBoard();
     const std::vector<ZcDbObjectId> first = PlaceBoard(board, "0", DefaultDrawingSettings());
     const std::vector<ZcDbObjectId> second = PlaceBoard(board, "0", DefaultDrawingSettings());
     ASSERT_EQ(session.Error(), "");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,35 +7,12 @@
 #include "platform/db/block_table.h"
 #include "platform/db/database.h"
 #include "platform/db/object_pointer.h"
-#include "platform/ed/command_stack.h"
-#include "platform/ed/host_application_services.h"
 #include "platform/script/script_runner.h"
-#include "platform/sys/plugin_module.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/dialog_driver.h"
+#include "tests/marvo/ui/dialog_looks.h"
 
 namespace {
 
 constexpr int kLabelIds[] = {2, -1, 8017, 8020, 8021, 8022};
-
-// Keeps the labels of the dialog as it opens, then cancels it.
-class OpeningLabels : public DialogDriver {
-public:
-    DialogAction NextAction(const CDialog& dialog) override
-    {
-        for (const int id : kLabelIds)
-            labels.push_back(dialog.FindControl(id)->text);
-        return DialogAction::Click(2);
-    }
-    void ActionRefused(const CDialog&, const DialogAction&, const std::string& reason) override
-    {
-        ADD_FAILURE() << reason;
-    }
-    int AnswerMessageBox(const std::string&, const std::string&, unsigned) override { return 1; }
-    std::optional<COLORREF> ChooseColor(COLORREF) override { return std::nullopt; }
-
-    std::vector<std::string> labels;
-};
 
 struct BuildCase {
     const char* plugin;
@@ -56,18 +32,12 @@ const BuildCase kBuilds[] = {
 TEST(InfoTableBuilds, TheDialogSpeaksTheBuildsLanguage)
 {
     for (const BuildCase& build : kBuilds) {
-        ZcDbDatabase database;
-        zcdbHostApplicationServices()->setWorkingDatabase(&database);
-        OpeningLabels look;
-        SetDialogDriver(&look);
-        {
-            PluginModule::LoadResult loaded = PluginModule::Load(build.plugin);
-            ASSERT_NE(loaded.module, nullptr) << loaded.error;
-            zcedRegCmds()->lookupCmd("M_InfoTab")->function();
-        }
-        SetDialogDriver(nullptr);
-        zcdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        EXPECT_EQ(look.labels, build.labels) << build.plugin;
+        const DialogLook look = OpeningLookOf(build.plugin, "M_InfoTab");
+        ASSERT_FALSE(look.controls.empty());
+        std::vector<std::string> labels;
+        for (const int id : kLabelIds)
+            labels.push_back(look[id].text);
+        EXPECT_EQ(labels, build.labels) << build.plugin;
     }
 }
 

@@ -35,7 +35,7 @@ TEST(WiteTabDialog, OpensWithTheSizesLabelsAndDefaults)
     InfoTableSession session("dialog click 2\n");
     InfoTableCommand();
     ASSERT_EQ(session.Error(), "");
-    EXPECT_EQ(session.driver.caption, "MARVO");
+    EXPECT_EQ(session.driver.looks.back().caption, "MARVO");
     const DialogLook& look = session.driver.looks.at(0);
     EXPECT_EQ(look[kSize].items, (std::vector<std::string>{"102", "132", "162", "210", "282"}));
     EXPECT_EQ(look[kSize].selection, 0);

@@ -1,43 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/db/database.h"
-#include "platform/ed/command_stack.h"
-#include "platform/ed/host_application_services.h"
-#include "platform/sys/plugin_module.h"
-#include "platform/ui/control_state.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/dialog_driver.h"
 #include "platform/ui/image_list.h"
+#include "tests/marvo/ui/dialog_looks.h"
 
 namespace {
-
-// Keeps what the lines dialog shows when it opens, then closes it.
-class OpeningLook : public DialogDriver {
-public:
-    DialogAction NextAction(const CDialog& dialog) override
-    {
-        caption = dialog.GetWindowText();
-        list = *dialog.FindControl(8024);
-        destinations = *dialog.FindControl(8031);
-        draw = dialog.FindControl(8023)->text;
-        close = dialog.FindControl(2)->text;
-        return DialogAction::Click(2);
-    }
-    void ActionRefused(const CDialog&, const DialogAction&, const std::string& reason) override
-    {
-        ADD_FAILURE() << reason;
-    }
-    int AnswerMessageBox(const std::string&, const std::string&, unsigned) override { return IDOK; }
-    std::optional<COLORREF> ChooseColor(COLORREF) override { return std::nullopt; }
-
-    std::string caption, draw, close;
-    std::optional<ControlState> list, destinations;
-};
 
 struct Build {
     const char* plugin;
@@ -59,42 +28,30 @@ const Build kBuilds[] = {
 TEST(Linie_dlg, OpensWithTheCatalogueInListOrderInEachBuild)
 {
     for (const Build& build : kBuilds) {
-        ZcDbDatabase database;
-        zcdbHostApplicationServices()->setWorkingDatabase(&database);
-        OpeningLook look;
-        SetDialogDriver(&look);
-        {
-            PluginModule::LoadResult loaded = PluginModule::Load(build.plugin);
-            ASSERT_NE(loaded.module, nullptr) << loaded.error;
-            zcedRegCmds()->lookupCmd("M_Linie")->function();
-        }
-        SetDialogDriver(nullptr);
-        zcdbHostApplicationServices()->setWorkingDatabase(nullptr);
-
+        const DialogLook look = OpeningLookOf(build.plugin, "M_Linie");
+        ASSERT_FALSE(look.controls.empty());
         EXPECT_EQ(look.caption, build.caption);
-        EXPECT_EQ(look.draw, build.draw);
-        EXPECT_EQ(look.close, build.close);
-        ASSERT_TRUE(look.list);
-        ASSERT_EQ(look.list->columns.size(), 2u);
-        EXPECT_EQ(look.list->columns[0].heading, build.symbolHeading);
-        EXPECT_EQ(look.list->columns[0].width, 80);
-        EXPECT_EQ(look.list->columns[1].heading, build.descriptionHeading);
-        EXPECT_EQ(look.list->columns[1].width, 250);
-        ASSERT_EQ(look.list->rows.size(), 22u);
-        EXPECT_EQ(look.list->rows.front().texts[0], "P-1A");
-        EXPECT_EQ(look.list->rows.back().texts[0], "P-25");
-        EXPECT_EQ(look.list->rows[12].texts[0], "P-6a");
-        EXPECT_EQ(look.list->rows[12].texts[1], build.row12);
+        EXPECT_EQ(look[8023].text, build.draw);
+        EXPECT_EQ(look[2].text, build.close);
+        ASSERT_EQ(look[8024].columns.size(), 2u);
+        EXPECT_EQ(look[8024].columns[0].heading, build.symbolHeading);
+        EXPECT_EQ(look[8024].columns[0].width, 80);
+        EXPECT_EQ(look[8024].columns[1].heading, build.descriptionHeading);
+        EXPECT_EQ(look[8024].columns[1].width, 250);
+        ASSERT_EQ(look[8024].rows.size(), 22u);
+        EXPECT_EQ(look[8024].rows.front().texts[0], "P-1A");
+        EXPECT_EQ(look[8024].rows.back().texts[0], "P-25");
+        EXPECT_EQ(look[8024].rows[12].texts[0], "P-6a");
+        EXPECT_EQ(look[8024].rows[12].texts[1], build.row12);
         for (int row = 0; row < 22; ++row) {
-            EXPECT_EQ(look.list->rows[row].image, row);
-            EXPECT_EQ(look.list->rows[row].state, 0u) << "no row is highlighted";
+            EXPECT_EQ(look[8024].rows[row].image, row);
+            EXPECT_EQ(look[8024].rows[row].state, 0u) << "no row is highlighted";
         }
-        EXPECT_EQ(look.list->selectionMark, 0);
-        ASSERT_NE(look.list->smallImages, nullptr);
-        ASSERT_TRUE(look.destinations);
-        EXPECT_EQ(look.destinations->items.size(), 4u);
-        EXPECT_EQ(look.destinations->selection, 0);
-        EXPECT_EQ(look.destinations->items[0], build.firstDestination);
+        EXPECT_EQ(look[8024].selectionMark, 0);
+        ASSERT_NE(look[8024].smallImages, nullptr);
+        EXPECT_EQ(look[8031].items.size(), 4u);
+        EXPECT_EQ(look[8031].selection, 0);
+        EXPECT_EQ(look[8031].items[0], build.firstDestination);
     }
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,41 +9,12 @@
 #include "platform/db/block_table.h"
 #include "platform/db/database.h"
 #include "platform/db/object_pointer.h"
-#include "platform/ed/command_stack.h"
-#include "platform/ed/host_application_services.h"
 #include "platform/script/script_runner.h"
-#include "platform/sys/plugin_module.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/dialog_driver.h"
 #include "platform/ui/image_list.h"
 #include "tests/marvo/settings/registry_file.h"
+#include "tests/marvo/ui/dialog_looks.h"
 
 namespace {
-
-// Keeps the texts and the icons of the dialog as it opens, then closes it.
-class OpeningLook : public DialogDriver {
-public:
-    DialogAction NextAction(const CDialog& dialog) override
-    {
-        caption = dialog.GetWindowText();
-        insertText = dialog.FindControl(1)->text;
-        closeText = dialog.FindControl(2)->text;
-        destinations = dialog.FindControl(8043)->items;
-        if (const CImageList* images = dialog.FindControl(8046)->normalImages)
-            icons = images->GetImageCount();
-        return DialogAction::Click(2);
-    }
-    void ActionRefused(const CDialog&, const DialogAction&, const std::string& reason) override
-    {
-        ADD_FAILURE() << reason;
-    }
-    int AnswerMessageBox(const std::string&, const std::string&, unsigned) override { return IDOK; }
-    std::optional<COLORREF> ChooseColor(COLORREF) override { return std::nullopt; }
-
-    std::string caption, insertText, closeText;
-    std::vector<std::string> destinations;
-    int icons = 0;
-};
 
 struct OpeningCase {
     const char* plugin;
@@ -61,23 +31,14 @@ TEST(SignalsBuilds, TheDialogSpeaksTheBuildsLanguageAndFindsEveryIcon)
          {"Istniejący", "Projektowany", "Tymczasowy", "Usuwany"}},
     };
     for (const OpeningCase& build : kBuilds) {
-        ZcDbDatabase database;
-        zcdbHostApplicationServices()->setWorkingDatabase(&database);
-        OpeningLook look;
-        SetDialogDriver(&look);
-        {
-            PluginModule::LoadResult loaded = PluginModule::Load(build.plugin);
-            ASSERT_NE(loaded.module, nullptr) << loaded.error;
-            zcedRegCmds()->lookupCmd("M_Swiatla")->function();
-        }
-        SetDialogDriver(nullptr);
-        zcdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        const DialogLook look = OpeningLookOf(build.plugin, "M_Swiatla");
+        ASSERT_FALSE(look.controls.empty());
         // The caption keeps its English text in both builds.
         EXPECT_EQ(look.caption, "Signs");
-        EXPECT_EQ(look.insertText, build.insert);
-        EXPECT_EQ(look.closeText, build.close);
-        EXPECT_EQ(look.destinations, build.destinations);
-        EXPECT_EQ(look.icons, 30);
+        EXPECT_EQ(look[1].text, build.insert);
+        EXPECT_EQ(look[2].text, build.close);
+        EXPECT_EQ(look[8043].items, build.destinations);
+        EXPECT_EQ(look.normalImageCounts.at(8046), 30);
     }
 }
 

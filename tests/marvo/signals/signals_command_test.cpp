@@ -20,6 +20,7 @@
 #include "platform/ui/list_ctrl.h"
 #include "tests/marvo/settings/settings_record.h"
 #include "tests/marvo/signals/signals_session.h"
+#include "tests/marvo/ui/plan_content.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(SignalsCommandTest, InsertsTheHeadAcrossTheDirectionAndADescriptionNaming
         {"Sygnalizator", "s_a1"}, {"Destination", ""},    {"Sygnalization_group", ""},
         {"Attended_group", ""},   {"Light_type", ""},     {"Lens_diameter", ""},
         {"Light_source", ""}};
-    EXPECT_EQ(session.AttributeTexts(drawn[2]), expected);
+    EXPECT_EQ(plan::AttributeTexts(drawn[2]), expected);
     EXPECT_EQ(session.Groups(), (std::vector<std::vector<ZcDbObjectId>>{drawn}));
     EXPECT_EQ(session.BlockContent("s_a1").size(), TemplateEntityCount("s_a1"));
 
@@ -200,7 +201,7 @@ TEST_F(SignalsCommandTest, TheScalesAndTheSignalNameTagComeFromTheSettings)
     EXPECT_DOUBLE_EQ(head->scaleFactors().sx, 0.1);
     const ZcDbObjectPointer<ZcDbBlockReference> description(drawn[2], ZcDb::kForRead);
     EXPECT_DOUBLE_EQ(description->scaleFactors().sx, 15.0);
-    EXPECT_EQ(session.AttributeTexts(drawn[2]).at("Sygnalizator"), "s_a1");
+    EXPECT_EQ(plan::AttributeTexts(drawn[2]).at("Sygnalizator"), "s_a1");
 }
 
 TEST_F(SignalsCommandTest, TheDestinationPlaysNoPart)
@@ -215,7 +216,7 @@ TEST_F(SignalsCommandTest, TheDestinationPlaysNoPart)
         const ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForRead);
         EXPECT_EQ(entity->layer(), "0");
     }
-    EXPECT_EQ(session.AttributeTexts(session.Drawn()[2]).at("Destination"), "");
+    EXPECT_EQ(plan::AttributeTexts(session.Drawn()[2]).at("Destination"), "");
     EXPECT_EQ(lastOptions.destination, 1);
 }
 
@@ -229,7 +230,7 @@ TEST_F(SignalsCommandTest, SC5InsertsItsOwnDrawingUnderTheIconOfSC4)
     EXPECT_EQ(session.BlockNameOf(drawn[0]), "s_c5");
     EXPECT_FALSE(session.HasBlock("s_c4"));
     EXPECT_EQ(session.BlockContent("s_c5").size(), TemplateEntityCount("s_c5"));
-    EXPECT_EQ(session.AttributeTexts(drawn[2]).at("Sygnalizator"), "s_c5");
+    EXPECT_EQ(plan::AttributeTexts(drawn[2]).at("Sygnalizator"), "s_c5");
     EXPECT_EQ(session.driver.looks[0].iconIds[6], 8054);
 }
 

@@ -58,16 +58,6 @@ public:
 
     // The live entities of model space, in the order they were added.
     std::vector<ZcDbObjectId> Drawn() const { return ModelSpaceOf<ZcDbEntity>(); }
-
-    // How often the text was printed.
-    int Printed(const std::string& text) const
-    {
-        int count = 0;
-        const std::string& all = transcript.Text();
-        for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
-            ++count;
-        return count;
-    }
 };
 
 // An installation folder of the test's own in the temporary folder: the description templates

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
-#include "platform/db/attribute.h"
 #include "platform/db/block_reference.h"
 #include "platform/db/block_table.h"
 #include "platform/db/dictionary.h"
@@ -75,15 +73,14 @@ public:
         return block->getName();
     }
 
-    std::map<std::string, std::string> AttributeTexts(ZcDbObjectId referenceId) const
+    // How often the text was printed.
+    int Printed(const std::string& text) const
     {
-        std::map<std::string, std::string> texts;
-        const ZcDbObjectPointer<ZcDbBlockReference> reference(referenceId, ZcDb::kForRead);
-        for (const ZcDbObjectId id : reference->attributeIds()) {
-            const ZcDbObjectPointer<ZcDbAttribute> attribute(id, ZcDb::kForRead);
-            texts[attribute->tag()] = attribute->textString();
-        }
-        return texts;
+        int count = 0;
+        const std::string& all = this->transcript.Text();
+        for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
+            ++count;
+        return count;
     }
 
     std::vector<std::vector<ZcDbObjectId>> Groups() const

@@ -1,5 +1,6 @@
 #include "platform/dxf/dxf_io.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -65,6 +66,15 @@ void DxfOut::flush()
 
 void DxfOut::tag(int code, std::string_view value)
 {
+    // A line break inside a value would end the value early and break every tag after it.
+    if (value.find_first_of("\r\n") != std::string_view::npos) {
+        if (problem_.empty())
+            problem_ = context_ + ": group " + std::to_string(code) + " holds a line break";
+        std::string oneLine(value);
+        std::ranges::replace_if(oneLine, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        tag(code, oneLine);
+        return;
+    }
     if (buffer_.size() >= kBufferSize)
         flush();
     char buf[16];

@@ -6,6 +6,7 @@
 
 #include "platform/db/block_table.h"
 #include "platform/db/line.h"
+#include "platform/db/mtext.h"
 #include "platform/db/object_pointer.h"
 #include "platform/dxf/dxf_reader.h"
 #include "platform/dxf/dxf_writer.h"
@@ -108,6 +109,16 @@ void addLineEndingAtNaN(ZcDbDatabase& db, const std::string&)
     line->close();
 }
 
+void addTextWithALineBreak(ZcDbDatabase& db, const std::string&)
+{
+    ZcDbObjectPointer<ZcDbBlockTableRecord> ms(db.modelSpaceId(), ZcDb::kForWrite);
+    auto* text = new ZcDbMText;
+    text->setContents("first\nsecond");
+    ZcDbObjectId id;
+    ASSERT_EQ(ms->appendZcDbEntity(id, text), Zcad::eOk);
+    text->close();
+}
+
 class FailedSaves : public testing::TestWithParam<FailedSave> {};
 
 TEST_P(FailedSaves, ReportTheReasonKeepTheOldFileAndLeaveNoTemporaryFile)
@@ -131,7 +142,8 @@ TEST_P(FailedSaves, ReportTheReasonKeepTheOldFileAndLeaveNoTemporaryFile)
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedSaves,
     testing::Values(FailedSave{"DiskFull", fillTheDisk, "No space left on device"},
-                    FailedSave{"NonFiniteNumber", addLineEndingAtNaN, "group 11 is not a finite number"}),
+                    FailedSave{"NonFiniteNumber", addLineEndingAtNaN, "group 11 is not a finite number"},
+                    FailedSave{"LineBreakInAText", addTextWithALineBreak, "group 1 holds a line break"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a normal build, then one under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer. The checks over the LibreCAD corpus run in the normal build only:
+# the sanitizer build replays the fuzz corpus, and the corpus would only take it longer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+phases=()
+phase() {  # phase NAME COMMAND...: runs it and keeps its time
+  local start=$SECONDS
+  "${@:2}"
+  phases+=("$1: $((SECONDS - start)) s")
+}
+phase "dependencies" scripts/install-deps.sh
 jobs=$(nproc)
 for variant in normal sanitize; do
   dir=build-test-$variant
   sanitize=OFF
-  [ $variant = sanitize ] && sanitize=ON
-  cmake -S . -B "$dir" -DMARVO_SANITIZE=$sanitize >/dev/null
-  cmake --build "$dir" -j"$jobs"
-  ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+  exclude=()
+  if [ $variant = sanitize ]; then
+    sanitize=ON
+    exclude=(-LE corpus)
+  fi
+  phase "$variant configure" cmake -S . -B "$dir" -DMARVO_SANITIZE=$sanitize
+  phase "$variant build" cmake --build "$dir" -j"$jobs"
+  phase "$variant tests" env ASAN_OPTIONS=detect_leaks=0 \
+    ctest --test-dir "$dir" --output-on-failure -j"$jobs" "${exclude[@]}"
 done
+echo "Phase times:"
+printf '  %s\n' "${phases[@]}"
+echo "  total: $SECONDS s"

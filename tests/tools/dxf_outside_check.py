@@ -54,12 +54,13 @@ def differences(before, after):
 
 
 def check(job):
-    marvo, outdir, path = job
+    marvo, outdir, number, path = job
     try:
         before = summary(path)
     except Exception:  # ezdxf cannot read it: not part of the check
         return path, None
-    out = os.path.join(outdir, os.path.basename(path))
+    # Numbered: the corpus holds files of the same name in different folders.
+    out = os.path.join(outdir, f"{number:05d}_{os.path.basename(path)}")
     run = subprocess.run([marvo, "convert", path, "-o", out], capture_output=True, text=True,
                          timeout=120)
     if run.returncode != 0:
@@ -86,7 +87,7 @@ def main():
         sys.exit(__doc__)
     marvo, outdir = sys.argv[1], sys.argv[2]
     os.makedirs(outdir, exist_ok=True)
-    jobs = [(marvo, outdir, path) for path in inputs(sys.argv[3:])]
+    jobs = [(marvo, outdir, number, path) for number, path in enumerate(inputs(sys.argv[3:]))]
     checked = failed = 0
     with multiprocessing.Pool() as pool:
         for path, found in pool.imap_unordered(check, jobs, chunksize=4):

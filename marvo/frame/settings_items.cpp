@@ -1,6 +1,7 @@
 #include "marvo/frame/settings_items.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <strings.h>
 
@@ -75,6 +76,10 @@ short StoredGroupCode(Kind kind)
 bool ReadSettingsItem(const SettingsItem& item, const resbuf& value, DrawingSettings& settings)
 {
     if (value.restype != StoredGroupCode(item.kind))
+        return false;
+    // A scale that is no finite number would put such numbers into the drawing, which then
+    // cannot be saved: it counts as an item of the wrong type.
+    if (item.kind == Kind::kReal && !std::isfinite(value.resval.rreal))
         return false;
     switch (item.kind) {
     case Kind::kText:

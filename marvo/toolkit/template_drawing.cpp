@@ -82,7 +82,7 @@ Zcad::ErrorStatus InsertTemplateDrawing(const std::string& name, const std::stri
     if (database == nullptr)
         return Zcad::eNotInDatabase;
     if (!IsTemplateName(name)) {
-        PrintText("\nNo template drawing can have the block name \"" + Printable(name) + "\".");
+        PrintText("\nNo template drawing can have the block name \"" + Printable(name) + "\".\n");
         return Zcad::eInvalidInput;
     }
     ReadTemplate(*database, name, folder + name + ".dxf");

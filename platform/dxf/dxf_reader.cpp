@@ -1,5 +1,6 @@
 #include "platform/dxf/dxf_reader.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -472,16 +473,33 @@ DxfLoadResult readDxfText(std::string text, const std::string& fileName)
 
 DxfLoadResult readDxfFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const auto failed = [&path](const std::string& why) {
         DxfLoadResult result;
-        result.error = {path, 0, "cannot open the file for reading"};
+        result.error = {path, 0, why};
         return result;
-    }
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return failed("is a folder, not a drawing file");
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return failed("cannot open the file for reading");
     std::string text;
-    file.seekg(0, std::ios::end);
-    text.resize(static_cast<std::size_t>(file.tellg()));
-    file.seekg(0);
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (std::filesystem::is_regular_file(path, ec)) {
+        // Sized at once, so the text takes no more room than the file.
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        if (ec)
+            return failed("cannot read the file's size: " + ec.message());
+        text.resize(static_cast<std::size_t>(size));
+        file.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(file.gcount()));
+    } else {
+        // A pipe has no size: read it to its end.
+        std::ostringstream read;
+        read << file.rdbuf();
+        text = std::move(read).str();
+    }
+    if (file.bad())
+        return failed("reading the file failed");
     return readDxfText(std::move(text), path);
 }

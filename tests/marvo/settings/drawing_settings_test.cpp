@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "marvo/frame/drawing_settings.h"
 #include "marvo/frame/named_dictionary.h"
 #include "marvo/frame/settings_items.h"
@@ -143,6 +145,19 @@ TEST(ReadDrawingSettings, AnItemOfTheWrongTypeKeepsItsDefaultAndTheNextItemsStay
     EXPECT_EQ(settings.boardScale, 2.5);
     EXPECT_EQ(settings.spareInteger, 2);
     EXPECT_EQ(settings.descVertical, "V");
+}
+
+TEST(ReadDrawingSettings, AScaleThatIsNoFiniteNumberKeepsItsDefault)
+{
+    PlugInSession session;
+    StoreSettings(session.database, {"0", "0", "0", "0", std::numeric_limits<double>::infinity(),
+                                     "0", std::numeric_limits<double>::quiet_NaN(), "True",
+                                     -std::numeric_limits<double>::infinity(), 2.5});
+    const DrawingSettings settings = ReadDrawingSettings();
+    EXPECT_EQ(settings.signalScale, 1.0);
+    EXPECT_EQ(settings.descriptionScale, 1.0);
+    EXPECT_EQ(settings.unitFactor, 0.001);
+    EXPECT_EQ(settings.boardScale, 2.5);
 }
 
 TEST(ReadDrawingSettings, AnEntryWithoutTheApplicationsDataGivesTheDefaults)

@@ -60,7 +60,8 @@ TEST(InsertTemplateDrawing, AnUnsafeNameIsAMissingTemplateAndOpensNoFile)
         EXPECT_EQ(InsertTemplateDrawing(name, folder), Zcad::eInvalidInput);
         const std::string& text = session.transcript.Text();
         EXPECT_TRUE(text.starts_with("\nNo template drawing can have the block name \"")) << text;
-        EXPECT_EQ(text.find('\n', 1), std::string::npos) << text;
+        // One line, ended, so that the next prompt starts a line of its own.
+        EXPECT_EQ(text.find('\n', 1), text.size() - 1) << text;
         EXPECT_EQ(text.find("Error reading"), std::string::npos) << text;
     }
     std::filesystem::remove_all(root);

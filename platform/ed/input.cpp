@@ -57,11 +57,20 @@ int zcedGetDist(const ads_point base, const char* prompt, ads_real* result)
         *result = answer.number;
         return RTNORM;
     }
-    if (answer.kind == InputAnswer::Kind::Point && base) {
+    if (answer.kind != InputAnswer::Kind::Point)
+        return OtherStatus(answer);
+    if (base) {
         *result = answer.point.distanceTo(ZcGePoint3d(base[X], base[Y], base[Z]));
         return RTNORM;
     }
-    return OtherStatus(answer);
+    // Without a base the distance is shown by two points.
+    ads_point first;
+    CopyPoint(answer.point, first);
+    const InputAnswer second = Ask(InputKind::Point, "\nSecond point", first);
+    if (second.kind != InputAnswer::Kind::Point)
+        return OtherStatus(second);
+    *result = second.point.distanceTo(answer.point);
+    return RTNORM;
 }
 
 int zcedInitGet(int flags, const char* keywordList)

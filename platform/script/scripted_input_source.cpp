@@ -58,7 +58,8 @@ std::optional<InputAnswer> ValueAnswer(const InputRequest& request, const Script
             answer.number = *number;
             return answer;
         }
-        if (const auto point = ParsePoint(line.text); point && request.base)
+        // A point: the distance to the base, or the first of two points.
+        if (const auto point = ParsePoint(line.text))
             return PointAnswer(*point, line);
         return std::nullopt;
     case InputKind::EntityPick:

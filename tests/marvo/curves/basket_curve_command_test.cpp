@@ -41,6 +41,21 @@ TEST(BasketCurveCommand, DrawsTheWorkedExampleAsOneOpenPolyline)
     }
 }
 
+// The radius may be shown by two points, as the host's distance prompts allow.
+TEST(BasketCurveCommand, TheRadiusCanBeShownByTwoPoints)
+{
+    ScriptedEditor editor;
+    editor.Point(5, 5).Point(5.6, 5.8).Point(10, 0).Point(0, 0).Point(0, 10);
+    BasketCurveCommand();
+    ASSERT_EQ(editor.requests.size(), 5u);
+    EXPECT_EQ(editor.requests[1].prompt, "\nSecond point");
+    EXPECT_EQ(editor.requests[1].base, ZcGePoint3d(5, 5, 0));
+    const std::vector<ZcDbObjectId> drawn = editor.ModelSpaceIds();
+    ASSERT_EQ(drawn.size(), 1u);
+    const ZcDbObjectPointer<ZcDbPolyline> polyline(drawn[0], ZcDb::kForRead);
+    EXPECT_NEAR(polyline->vertices()[0].point.x, kWorkedExample[0].x, 0.00005);
+}
+
 TEST(BasketCurveCommand, AsksInTheOrderOfTheDialogueWithItsRubberBands)
 {
     ScriptedEditor editor;

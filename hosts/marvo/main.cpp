@@ -16,12 +16,15 @@ struct Subcommand {
 };
 
 const Subcommand kSubcommands[] = {
-    {"run", RunCommand, "marvo run SCRIPT [-d IN.dxf] [-o OUT.dxf] [--lang en|pl]"},
+    {"run", RunCommand,
+     "marvo run SCRIPT [-d IN.dxf] [-o OUT.dxf] [--lang en|pl] [--dxf-version VERSION]"},
     {"shell", ShellCommand, "marvo shell [IN.dxf] [--lang en|pl]"},
     {"commands", CommandsCommand, "marvo commands [--lang en|pl]"},
     {"info", InfoCommand, "marvo info PLAN.dxf"},
-    {"convert", ConvertCommand, "marvo convert IN.dxf -o OUT.dxf"},
-    {"settings", SettingsCommand, "marvo settings PLAN.dxf [--set NAME=VALUE ... -o OUT.dxf] [--lang en|pl]"},
+    {"convert", ConvertCommand, "marvo convert IN.dxf -o OUT.dxf [--dxf-version VERSION]"},
+    {"settings", SettingsCommand,
+     "marvo settings PLAN.dxf [--set NAME=VALUE ... -o OUT.dxf] [--lang en|pl] "
+     "[--dxf-version VERSION]"},
     {"render", RunRenderCommand, "marvo render PLAN.dxf -o OUT.png|svg|pdf [options]"},
 };
 

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "hosts/marvo/dxf_version_option.h"
 #include "hosts/marvo/options.h"
 #include "hosts/marvo/plugin_host.h"
 #include "hosts/marvo/subcommands.h"
@@ -36,9 +37,10 @@ std::optional<std::string> ReadText(const std::string& path)
 
 int RunCommand(const std::vector<std::string>& args)
 {
-    const Arguments parsed = ParseArguments(args, {"-d", "-o", "--lang"});
+    const Arguments parsed = ParseArguments(args, {"-d", "-o", "--lang", kDxfVersionOption});
     if (!parsed.error.empty() || parsed.positional.size() != 1)
-        return Fail(parsed.error.empty() ? "usage: marvo run SCRIPT [-d IN.dxf] [-o OUT.dxf] [--lang en|pl]"
+        return Fail(parsed.error.empty() ? "usage: marvo run SCRIPT [-d IN.dxf] [-o OUT.dxf] [--lang en|pl] "
+                                           "[--dxf-version VERSION]"
                                          : parsed.error);
     const std::optional<std::string> script = ReadText(parsed.positional[0]);
     if (!script)
@@ -57,7 +59,7 @@ int RunCommand(const std::vector<std::string>& args)
     const std::optional<std::string> output = parsed.Option("-o");
     if (!output)
         return 0;
-    const std::string saveError = SaveDrawingFile(*drawing.database, *output);
+    const std::string saveError = SaveDrawingInVersion(*drawing.database, parsed, *output);
     return saveError.empty() ? 0 : Fail(saveError);
 }
 

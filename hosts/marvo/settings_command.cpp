@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "hosts/marvo/dxf_version_option.h"
 #include "hosts/marvo/options.h"
 #include "hosts/marvo/plugin_host.h"
 #include "hosts/marvo/settings_values.h"
@@ -11,7 +12,7 @@
 namespace {
 
 struct SettingsArguments {
-    Arguments common;                // PLAN.dxf, -o, --lang
+    Arguments common;                // PLAN.dxf, -o, --lang, --dxf-version
     std::vector<std::string> sets;  // NAME=VALUE of each --set
 };
 
@@ -29,7 +30,7 @@ SettingsArguments ParseSettingsArguments(const std::vector<std::string>& args)
             return parsed;
         }
     }
-    parsed.common = ParseArguments(rest, {"-o", "--lang"});
+    parsed.common = ParseArguments(rest, {"-o", "--lang", kDxfVersionOption});
     return parsed;
 }
 
@@ -94,7 +95,8 @@ int SettingsCommand(const std::vector<std::string>& args)
     }
     if (const std::string error = StoreDrawingSettings(*drawing.database, settings); !error.empty())
         return Fail(error);
-    if (const std::string error = SaveDrawingFile(*drawing.database, *output); !error.empty())
+    if (const std::string error = SaveDrawingInVersion(*drawing.database, parsed.common, *output);
+        !error.empty())
         return Fail(error);
     return 0;
 }

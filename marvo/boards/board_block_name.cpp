@@ -5,18 +5,9 @@
 #include "marvo/frame/resource_ids.h"
 #include "marvo/toolkit/block_definitions.h"
 #include "marvo/toolkit/block_names.h"
-#include "platform/sys/resources.h"
+#include "marvo/toolkit/resource_text.h"
 
 namespace {
-
-// The message with its one "%s" replaced.
-std::string Message(int id, const std::string& value)
-{
-    std::string text = LoadResourceString(id);
-    if (const auto at = text.find("%s"); at != std::string::npos)
-        text.replace(at, 2, value);
-    return text;
-}
 
 // A character as the user can read it: itself in quotes, a control character by its code.
 std::string Shown(const std::string& character)
@@ -41,9 +32,9 @@ bool TakenByAnother(const std::string& name)
 std::string BoardNameFault(const std::string& name)
 {
     if (const std::string character = CharacterNotInBlockNames(name); !character.empty())
-        return Message(ResId::kMsgBoardTextCharacter, Shown(character));
+        return FormatResourceString(ResId::kMsgBoardTextCharacter, Shown(character));
     if (CharacterCount(name) > kMaxBlockNameLength)
-        return Message(ResId::kMsgBoardTextTooLong, std::to_string(kMaxBlockNameLength));
+        return FormatResourceString(ResId::kMsgBoardTextTooLong, std::to_string(kMaxBlockNameLength));
     return {};
 }
 

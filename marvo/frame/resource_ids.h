@@ -164,8 +164,15 @@ constexpr int kMsgSignalDescriptionCannotBePlaced = 8145;
 // Strings: the information table (8150 to 8155).
 constexpr int kMsgInfoTableTooNarrow = 8150;
 
+// Strings: why a template drawing cannot become its block; %s stands for the file.
+constexpr int kMsgTemplateInsertsItself = 8170;
+
 // Strings: kilometrage and deletion (8156 to 8161).
 constexpr int kMsgAxisNotCurve = 8156;
+
+// Strings: curves read from other programs (8162 to 8169).
+constexpr int kMsgCurveNotConvertible = 8162;
+constexpr int kMsgCurveNotInPlan = 8163;
 
 // Dialog templates.
 constexpr int kDlgInfoTable = 8000;

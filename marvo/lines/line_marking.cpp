@@ -34,7 +34,12 @@ ZcDbObjectId PickCurve()
 }
 
 struct Stretch {
+    // Enter at the first point marks the whole curve, at the second from the first point to the
+    // curve's end; on a closed curve the end is the start, so the points alone cannot tell.
+    enum class Extent { kWhole, kToEnd, kBetween };
+
     ZcGePoint3d p1, p2;
+    Extent extent = Extent::kWhole;
 };
 
 ZcGePoint3d ClosestOn(const ZcDbPolyline& curve, const ZcGePoint3d& given)
@@ -54,17 +59,30 @@ Stretch PickStretch(const ZcDbPolyline& curve)
     if (GetPointById(first, std::nullopt, ResId::kPromptFirstPoint) != RTNORM)
         return stretch;
     stretch.p1 = ClosestOn(curve, first);
+    stretch.extent = Stretch::Extent::kToEnd;
     ZcGePoint3d second;
-    if (GetPointById(second, first, ResId::kPromptSecondPoint) == RTNORM)
+    if (GetPointById(second, first, ResId::kPromptSecondPoint) == RTNORM) {
         stretch.p2 = ClosestOn(curve, second);
+        stretch.extent = Stretch::Extent::kBetween;
+    }
     return stretch;
 }
 
-double LengthBetween(const ZcDbPolyline& curve, const Stretch& stretch)
+double LengthOf(const ZcDbPolyline& curve, const Stretch& stretch)
 {
+    double length = 0.0;
+    curve.getLength(length);
     double at1 = 0.0;
-    double at2 = 0.0;
     curve.getDistAtPoint(stretch.p1, at1);
+    switch (stretch.extent) {
+    case Stretch::Extent::kWhole:
+        return length;
+    case Stretch::Extent::kToEnd:
+        return length - at1;
+    case Stretch::Extent::kBetween:
+        break;
+    }
+    double at2 = 0.0;
     curve.getDistAtPoint(stretch.p2, at2);
     return std::abs(at2 - at1);
 }
@@ -81,6 +99,14 @@ ZcDbObjectId CutCopy(std::unique_ptr<ZcDbObject> copy, const Stretch& stretch)
     copy.release();
     const ZcDbObjectId copyId = entity->objectId();
     entity->close();
+    switch (stretch.extent) {
+    case Stretch::Extent::kWhole:
+        return copyId;
+    case Stretch::Extent::kToEnd:
+        return CutFromPoint(copyId, stretch.p1);
+    case Stretch::Extent::kBetween:
+        break;
+    }
     return CutToSection(copyId, stretch.p1, stretch.p2);
 }
 
@@ -100,7 +126,7 @@ std::optional<MarkedStretch> PickSection()
         return std::nullopt;
     MarkedStretch marked;
     marked.stretch = PickStretch(*curve.object());
-    marked.length = LengthBetween(*curve.object(), marked.stretch);
+    marked.length = LengthOf(*curve.object(), marked.stretch);
     std::unique_ptr<ZcDbObject> copy = curve->clone();
     curve.close();
     marked.section = CutCopy(std::move(copy), marked.stretch);

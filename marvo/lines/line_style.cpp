@@ -1,5 +1,6 @@
 #include "marvo/lines/line_style.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -24,12 +25,29 @@ void EnsureLinetypes(const M_Linetype& entry)
     }
 }
 
-// The first curve of the section's offset, or none when the host cannot make it.
+// Whether the offset runs the section's whole length: one curve whose ends stand the distance
+// away from the section's ends. On a bend tighter than the distance it comes out in pieces, or
+// cut short.
+bool CoversTheSection(const ZcDbPolyline& section, const ZcDbCurve& offset, double distance)
+{
+    constexpr double kTolerance = 1e-6;
+    ZcGePoint3d start, end, offsetStart, offsetEnd;
+    section.getStartPoint(start);
+    section.getEndPoint(end);
+    offset.getStartPoint(offsetStart);
+    offset.getEndPoint(offsetEnd);
+    return std::abs(start.distanceTo(offsetStart) - std::abs(distance)) < kTolerance &&
+           std::abs(end.distanceTo(offsetEnd) - std::abs(distance)) < kTolerance;
+}
+
+// The section's offset, or none when the host cannot make it whole.
 std::unique_ptr<ZcDbEntity> OffsetLine(const ZcDbPolyline& section, double distance)
 {
     std::vector<std::unique_ptr<ZcDbEntity>> curves;
-    if (section.getOffsetCurves(distance, curves) != Zcad::eOk || curves.empty() ||
-        ZcDbCurve::cast(curves.front().get()) == nullptr)
+    if (section.getOffsetCurves(distance, curves) != Zcad::eOk || curves.size() != 1)
+        return nullptr;
+    const auto* offset = ZcDbCurve::cast(curves.front().get());
+    if (offset == nullptr || !CoversTheSection(section, *offset, distance))
         return nullptr;
     return std::move(curves.front());
 }

@@ -11,6 +11,9 @@
 
 namespace {
 
+// Within this of each other, points are the same end (as the split takes them).
+constexpr double kSamePoint = 0.001;
+
 std::vector<ZcDbObjectId> SplitAtBoth(ZcDbObjectId polyline, const ZcGePoint3d& p1,
                                       const ZcGePoint3d& p2)
 {
@@ -48,6 +51,22 @@ ZcDbObjectId CutToSection(ZcDbObjectId polyline, const ZcGePoint3d& p1, const Zc
             other->erase();
     }
     return section;
+}
+
+ZcDbObjectId CutFromPoint(ZcDbObjectId polyline, const ZcGePoint3d& p1)
+{
+    ZcGePoint3d start;
+    if (const ZcDbObjectPointer<ZcDbCurve> curve(polyline, ZcDb::kForRead); curve)
+        curve->getStartPoint(start);
+    // The split keeps the given polyline as the part from p1 to the end; unsplit, p1 is at one
+    // of its ends, and at the end nothing is left to mark.
+    const std::vector<ZcDbObjectId> parts = SplitPolylineAtPoint(polyline, p1);
+    const bool nothingLeft = parts.size() == 1 && start.distanceTo(p1) > kSamePoint;
+    for (std::size_t i = nothingLeft ? 0 : 1; i < parts.size(); ++i) {
+        if (const ZcDbObjectPointer<ZcDbEntity> other(parts[i], ZcDb::kForWrite); other)
+            other->erase();
+    }
+    return nothingLeft ? ZcDbObjectId() : polyline;
 }
 
 void OpenAtStart(ZcDbPolyline& polyline)

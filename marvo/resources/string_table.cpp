@@ -209,6 +209,16 @@ constexpr std::array kRows = std::to_array<StringRow>({
     // Kilometrage and deletion.
     {kMsgAxisNotCurve, "\nThe object picked is not a curve: it cannot be the road axis.",
      "\nWskazany obiekt nie jest krzywą: nie może być osią drogi."},
+    // Curves read from other programs.
+    {kMsgCurveNotConvertible,
+     "\nThe object picked is not a line, arc, circle or 2-D polyline: it cannot be used.",
+     "\nWskazany obiekt nie jest linią, łukiem, okręgiem ani polilinią 2D: nie można go użyć."},
+    {kMsgCurveNotInPlan,
+     "\nThe object picked does not lie in the plane of the plan: it cannot be used.",
+     "\nWskazany obiekt nie leży w płaszczyźnie planu: nie można go użyć."},
+    {kMsgTemplateInsertsItself,
+     "\nThe template drawing %s inserts a block of its own name: it cannot become that block.",
+     "\nRysunek szablonu %s wstawia blok o własnej nazwie: nie może stać się tym blokiem."},
 });
 
 }  // namespace

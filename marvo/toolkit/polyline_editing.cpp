@@ -4,17 +4,21 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include "marvo/geometry/angles.h"
 #include "marvo/geometry/bulges.h"
 #include "marvo/geometry/lines.h"
+#include "marvo/frame/resource_ids.h"
 #include "marvo/toolkit/entity_properties.h"
+#include "marvo/toolkit/host_commands.h"
 #include "marvo/toolkit/model_space.h"
 #include "platform/db/arc.h"
 #include "platform/db/circle.h"
 #include "platform/db/line.h"
 #include "platform/db/object_pointer.h"
 #include "platform/db/polyline.h"
+#include "platform/sys/resources.h"
 
 namespace {
 
@@ -29,25 +33,57 @@ ZcGePoint2d Flat(const ZcGePoint3d& p)
     return {p.x, p.y};
 }
 
-// The polyline that replaces a line, arc or circle, or none for other entities.
+// True for a normal along Z either way: the plan shows the entity true to size, perhaps mirrored.
+bool LiesInPlan(const ZcGeVector3d& normal)
+{
+    return std::hypot(normal.x, normal.y) < kAngleTolerance;
+}
+
+// A polyline seen from below (normal (0, 0, -1)) redrawn from above: the same curve in plan, with
+// vertices that are plan points.
+void FaceUp(ZcDbPolyline& polyline)
+{
+    if (polyline.normal().z > 0)
+        return;
+    std::vector<ZcGePoint3d> points(polyline.numVerts());
+    for (unsigned int i = 0; i < points.size(); ++i)
+        polyline.getPointAt(i, points[i]);
+    for (unsigned int i = 0; i < points.size(); ++i) {
+        polyline.setPointAt(i, Flat(points[i]));
+        polyline.setBulgeAt(i, -polyline.vertices()[i].bulge);
+    }
+    if (!points.empty())
+        polyline.setElevation(points.front().z);
+    polyline.setNormal({0, 0, 1});
+}
+
+// The polyline that replaces a line, arc, circle or old-style 2-D polyline, in the same plane;
+// none for other entities.
 std::unique_ptr<ZcDbPolyline> EquivalentPolyline(const ZcDbEntity& entity)
 {
     auto polyline = std::make_unique<ZcDbPolyline>();
     if (const auto* line = ZcDbLine::cast(&entity)) {
         polyline->addVertexAt(0, Flat(line->startPoint()));
         polyline->addVertexAt(1, Flat(line->endPoint()));
+        polyline->setElevation(line->startPoint().z);
     } else if (const auto* arc = ZcDbArc::cast(&entity)) {
+        // The ends in the arc's own plane, where its centre and angles are given.
+        const ZcDbArc own(arc->center(), arc->radius(), arc->startAngle(), arc->endAngle());
         ZcGePoint3d start, end;
-        arc->getStartPoint(start);
-        arc->getEndPoint(end);
+        own.getStartPoint(start);
+        own.getEndPoint(end);
         polyline->addVertexAt(0, Flat(start), -ArcBulgeCw(end, start, arc->center()));
         polyline->addVertexAt(1, Flat(end));
+        polyline->setElevation(arc->center().z);
+        polyline->setNormal(arc->normal());
     } else if (const auto* circle = ZcDbCircle::cast(&entity)) {
         const ZcGePoint3d& c = circle->center();
         polyline->addVertexAt(0, {c.x + circle->radius(), c.y}, 1.0);
         polyline->addVertexAt(1, {c.x - circle->radius(), c.y}, 1.0);
         polyline->setClosed(true);
-    } else {
+        polyline->setElevation(c.z);
+        polyline->setNormal(circle->normal());
+    } else if (polyline->convertFrom(entity) != Zcad::eOk) {
         return nullptr;
     }
     CopyEntityProperties(entity, *polyline);
@@ -138,10 +174,21 @@ ZcDbObjectId ConvertToPolyline(ZcDbObjectId entityId)
     const ZcDbObjectPointer<ZcDbEntity> entity(entityId, ZcDb::kForWrite);
     if (!entity)
         return {};
-    if (ZcDbPolyline::cast(entity.object()) != nullptr)
+    auto* picked = ZcDbPolyline::cast(entity.object());
+    std::unique_ptr<ZcDbPolyline> polyline = picked ? nullptr : EquivalentPolyline(*entity.object());
+    if (!picked && !polyline) {
+        PrintText(LoadResourceString(ResId::kMsgCurveNotConvertible));
+        return {};
+    }
+    ZcDbPolyline& result = picked ? *picked : *polyline;
+    if (!LiesInPlan(result.normal())) {
+        PrintText(LoadResourceString(ResId::kMsgCurveNotInPlan));
+        return {};
+    }
+    FaceUp(result);
+    if (picked)
         return entityId;
-    std::unique_ptr<ZcDbPolyline> polyline = EquivalentPolyline(*entity.object());
-    if (!polyline || !AppendToModelSpace(polyline.get()))
+    if (!AppendToModelSpace(polyline.get()))
         return {};
     ZcDbPolyline* appended = polyline.release();
     appended->close();

@@ -8,9 +8,11 @@
 
 class ZcDbPolyline;
 
-// The picked line, arc or circle replaced by an equivalent polyline in model space with the
-// same properties (the original is erased); a polyline is returned as it is. Closed; a null id
-// for any other entity, which is left untouched.
+// The picked line, arc, circle or old-style 2-D polyline replaced by an equivalent polyline in
+// model space with the same properties (the original is erased); a polyline is returned as it
+// is. A curve seen from below (normal (0, 0, -1)) comes out drawn from above, so that its
+// vertices are plan points. Closed; a null id, with the reason printed, for any other entity and
+// for a curve in a tilted plane, which are left untouched.
 ZcDbObjectId ConvertToPolyline(ZcDbObjectId entityId);
 
 // Whether p lies on the polyline segment from a to b with the bulge. A point at b belongs to

@@ -1,8 +1,10 @@
 #include "marvo/toolkit/template_drawing.h"
 
+#include "marvo/frame/resource_ids.h"
 #include "marvo/toolkit/block_definitions.h"
 #include "marvo/toolkit/block_names.h"
 #include "marvo/toolkit/host_commands.h"
+#include "marvo/toolkit/resource_text.h"
 #include "platform/db/database.h"
 #include "platform/dxf/drawing_insert.h"
 #include "platform/dxf/dxf_reader.h"
@@ -28,8 +30,12 @@ void ReadTemplate(ZcDbDatabase& database, const std::string& name, const std::st
     const ZcDbDatabase nothingRead(false);
     const ZcDbDatabase& side = loaded.ok() ? *loaded.database : nothingRead;
     ZcDbObjectId blockId;
-    if (zcdbInsertDrawing(database, name, side, blockId) != Zcad::eOk)
-        PrintText("\nError inserting a block.");
+    const Zcad::ErrorStatus inserted = zcdbInsertDrawing(database, name, side, blockId);
+    if (inserted == Zcad::eOk)
+        return;
+    PrintText("\nError inserting a block.");
+    if (inserted == Zcad::eSelfReference)
+        PrintText(FormatResourceString(ResId::kMsgTemplateInsertsItself, path));
 }
 
 // eOk when the block is defined and model space can be written.

@@ -75,7 +75,8 @@ Zcad::ErrorStatus ZcDbBlockTableRecordIterator::getEntity(ZcDbEntity*& entity,
 }
 
 ZcDbBlockTableRecord::ZcDbBlockTableRecord(const ZcDbBlockTableRecord& other)
-    : ZcDbSymbolTableRecord(other), origin_(other.origin_), comments_(other.comments_)
+    : ZcDbSymbolTableRecord(other), origin_(other.origin_), comments_(other.comments_),
+      pathName_(other.pathName_)
 {
 }
 
@@ -87,6 +88,11 @@ Zcad::ErrorStatus ZcDbBlockTableRecord::setOrigin(const ZcGePoint3d& origin)
 Zcad::ErrorStatus ZcDbBlockTableRecord::setComments(const std::string& text)
 {
     return setField(comments_, text);
+}
+
+Zcad::ErrorStatus ZcDbBlockTableRecord::setPathName(const std::string& path)
+{
+    return setField(pathName_, path);
 }
 
 bool ZcDbBlockTableRecord::isAnonymous() const

@@ -52,6 +52,9 @@ public:
     Zcad::ErrorStatus setOrigin(const ZcGePoint3d& origin);
     const std::string& comments() const { return comments_; }
     Zcad::ErrorStatus setComments(const std::string& text);
+    // The file an external reference block stands for (group 1); empty for other blocks.
+    const std::string& pathName() const { return pathName_; }
+    Zcad::ErrorStatus setPathName(const std::string& path);
 
     bool isAnonymous() const;
     bool isLayout() const;  // model or paper space
@@ -100,6 +103,7 @@ private:
     friend struct DxfAccess;
     ZcGePoint3d origin_;
     std::string comments_;
+    std::string pathName_;
     std::vector<ZcDbObjectId> entities_;
     ZcDbObjectId begin_, end_, layout_;
 };

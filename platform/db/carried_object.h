@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/db/entity.h"
@@ -45,8 +46,16 @@ class ZcDbBlockBegin : public ZcDbEntity {
 public:
     ZcDbBlockBegin() = default;
 
+    // Whether the file marked the block's start as paper space (group 67); unset in a new
+    // drawing, where the paper space block's start is marked.
+    std::optional<bool> paperSpaceAsRead() const { return paperSpaceAsRead_; }
+    void setPaperSpaceAsRead(bool marked) { paperSpaceAsRead_ = marked; }
+
 protected:
     ZcDbBlockBegin(const ZcDbBlockBegin&) = default;
+
+private:
+    std::optional<bool> paperSpaceAsRead_;
 };
 
 class ZcDbBlockEnd : public ZcDbEntity {

@@ -1,5 +1,6 @@
-// The curve queries of the curve entities, all answered by their plane paths (entity_paths.h):
-// start and end, closest point, distance along, points along, length, offsets, intersections.
+// The curve queries of the curve entities, all answered by their plan paths (entity_paths.h):
+// start and end, closest point, distance along, points along, length, intersections. Offsets
+// are made in the entity's own plane.
 #include <cmath>
 
 #include "platform/db/arc.h"
@@ -22,7 +23,7 @@ bool IsFinite(const ZcGePoint3d& p)
 
 Zcad::ErrorStatus PathStartPoint(const ZcDbEntity& e, ZcGePoint3d& point)
 {
-    const auto curve = PathOf(e);
+    const auto curve = PlanPathOf(e);
     if (!curve) return Zcad::eNotApplicable;
     if (curve->path.vertices.empty()) return Zcad::eDegenerateGeometry;
     point = At(PathStart(curve->path), curve->z);
@@ -31,7 +32,7 @@ Zcad::ErrorStatus PathStartPoint(const ZcDbEntity& e, ZcGePoint3d& point)
 
 Zcad::ErrorStatus PathEndPoint(const ZcDbEntity& e, ZcGePoint3d& point)
 {
-    const auto curve = PathOf(e);
+    const auto curve = PlanPathOf(e);
     if (!curve) return Zcad::eNotApplicable;
     if (curve->path.vertices.empty()) return Zcad::eDegenerateGeometry;
     point = At(PathEnd(curve->path), curve->z);
@@ -41,7 +42,7 @@ Zcad::ErrorStatus PathEndPoint(const ZcDbEntity& e, ZcGePoint3d& point)
 Zcad::ErrorStatus PathClosest(const ZcDbEntity& e, const ZcGePoint3d& given, ZcGePoint3d& closest,
                               bool extend)
 {
-    const auto curve = PathOf(e);
+    const auto curve = PlanPathOf(e);
     if (!IsFinite(given)) return Zcad::eInvalidInput;
     if (!curve) return Zcad::eNotApplicable;
     const auto found = PathClosestPoint(curve->path, given.to2d(), extend);
@@ -52,7 +53,7 @@ Zcad::ErrorStatus PathClosest(const ZcDbEntity& e, const ZcGePoint3d& given, ZcG
 
 Zcad::ErrorStatus PathDistAtPoint(const ZcDbEntity& e, const ZcGePoint3d& point, double& dist)
 {
-    const auto curve = PathOf(e);
+    const auto curve = PlanPathOf(e);
     if (!curve) return Zcad::eNotApplicable;
     const auto found = PathDistanceAtPoint(curve->path, point.to2d());
     if (!found) return Zcad::eInvalidInput;
@@ -62,7 +63,7 @@ Zcad::ErrorStatus PathDistAtPoint(const ZcDbEntity& e, const ZcGePoint3d& point,
 
 Zcad::ErrorStatus PathPointAtDist(const ZcDbEntity& e, double dist, ZcGePoint3d& point)
 {
-    const auto curve = PathOf(e);
+    const auto curve = PlanPathOf(e);
     if (!curve) return Zcad::eNotApplicable;
     const auto found = PathPointAtDistance(curve->path, dist);
     if (!found) return Zcad::eInvalidInput;
@@ -72,7 +73,7 @@ Zcad::ErrorStatus PathPointAtDist(const ZcDbEntity& e, double dist, ZcGePoint3d&
 
 Zcad::ErrorStatus PathLengthOf(const ZcDbEntity& e, double& length)
 {
-    const auto curve = PathOf(e);
+    const auto curve = PlanPathOf(e);
     if (!curve) return Zcad::eNotApplicable;
     length = PathLength(curve->path);
     return Zcad::eOk;

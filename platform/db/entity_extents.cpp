@@ -13,6 +13,7 @@
 #include "platform/db/line.h"
 #include "platform/db/mtext.h"
 #include "platform/db/object_pointer.h"
+#include "platform/db/ocs.h"
 #include "platform/db/plane_transform.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
@@ -107,7 +108,7 @@ Zcad::ErrorStatus ExtentsUnder(const ZcDbEntity& e, const ZcGeMatrix3d& m,
     }
     if (const auto curve = PathOf(e)) {
         if (curve->path.vertices.empty()) return Zcad::eDegenerateGeometry;
-        out.addExt(PathExtentsUnder(curve->path, curve->z, m));
+        out.addExt(PathExtentsUnder(curve->path, curve->z, m * OcsToWcs(curve->normal)));
         return Zcad::eOk;
     }
     if (const auto* text = ZcDbText::cast(&e)) {
@@ -121,7 +122,8 @@ Zcad::ErrorStatus ExtentsUnder(const ZcDbEntity& e, const ZcGeMatrix3d& m,
     if (const auto* hatch = ZcDbHatch::cast(&e)) {
         ZcDbExtents box;
         for (const ZcDbHatchLoop& loop : hatch->loops())
-            box.addExt(PathExtentsUnder(PathOfLoop(loop), hatch->elevation(), m));
+            box.addExt(PathExtentsUnder(PathOfLoop(loop), hatch->elevation(),
+                                        m * OcsToWcs(hatch->normal())));
         if (box.isEmpty()) return Zcad::eDegenerateGeometry;
         out.addExt(box);
         return Zcad::eOk;
@@ -143,7 +145,7 @@ Zcad::ErrorStatus Intersections(const ZcDbEntity& self, const ZcDbEntity* other,
                                 std::vector<ZcGePoint3d>& points)
 {
     if (!other) return Zcad::eNullObjectPointer;
-    const auto mine = PathOf(self), theirs = PathOf(*other);
+    const auto mine = PlanPathOf(self), theirs = PlanPathOf(*other);
     if (!mine || !theirs) return Zcad::eNotApplicable;
     for (const ZcGePoint2d& p : IntersectPaths(mine->path, theirs->path))
         points.push_back({p.x, p.y, mine->z});

@@ -4,10 +4,14 @@
 #include <numbers>
 
 #include "platform/db/arc.h"
+#include "platform/db/carried_object.h"
 #include "platform/db/circle.h"
 #include "platform/db/hatch.h"
 #include "platform/db/leader.h"
 #include "platform/db/line.h"
+#include "platform/db/ocs.h"
+#include "platform/db/old_polyline.h"
+#include "platform/db/plane_transform.h"
 #include "platform/db/polyline.h"
 #include "platform/db/vec2.h"
 
@@ -43,22 +47,34 @@ CurvePath ArcPath(const ZcDbArc& arc)
 {
     const double sweep = CounterClockwiseSweep(arc.startAngle(), arc.endAngle());
     return {{ArcVertices(arc.center().to2d(), arc.radius(), arc.startAngle(), sweep), false},
-            arc.center().z};
+            arc.center().z, arc.normal()};
 }
 
 CurvePath CirclePath(const ZcDbCircle& circle)
 {
     const ZcGePoint2d c = circle.center().to2d();
     const double r = circle.radius();
-    return {{{{{c.x + r, c.y}, 1.0}, {{c.x - r, c.y}, 1.0}}, true}, circle.center().z};
+    return {{{{{c.x + r, c.y}, 1.0}, {{c.x - r, c.y}, 1.0}}, true}, circle.center().z,
+            circle.normal()};
+}
+
+Path2d VertexPath(const std::vector<ZcDbPolyline::Vertex>& vertices, bool closed)
+{
+    Path2d path{{}, closed};
+    for (const ZcDbPolyline::Vertex& v : vertices) path.vertices.push_back({v.point, v.bulge});
+    return path;
 }
 
 CurvePath PolylinePath(const ZcDbPolyline& pline)
 {
-    CurvePath curve{{{}, pline.isClosed()}, pline.elevation()};
-    for (const ZcDbPolyline::Vertex& v : pline.vertices())
-        curve.path.vertices.push_back({v.point, v.bulge});
-    return curve;
+    return {VertexPath(pline.vertices(), pline.isClosed()), pline.elevation(), pline.normal()};
+}
+
+std::optional<CurvePath> OldPolylinePath(const ZcDbCarriedEntity& carried)
+{
+    const auto pline = ReadOldPolyline(carried);
+    if (!pline) return std::nullopt;
+    return CurvePath{VertexPath(pline->vertices, pline->closed), pline->elevation, pline->normal};
 }
 
 CurvePath LeaderPath(const ZcDbLeader& leader)
@@ -94,7 +110,19 @@ std::optional<CurvePath> PathOf(const ZcDbEntity& entity)
     if (const auto* circle = ZcDbCircle::cast(&entity)) return CirclePath(*circle);
     if (const auto* pline = ZcDbPolyline::cast(&entity)) return PolylinePath(*pline);
     if (const auto* leader = ZcDbLeader::cast(&entity)) return LeaderPath(*leader);
+    if (const auto* carried = ZcDbCarriedEntity::cast(&entity)) return OldPolylinePath(*carried);
     return std::nullopt;
+}
+
+std::optional<CurvePath> PlanPathOf(const ZcDbEntity& entity)
+{
+    auto curve = PathOf(entity);
+    if (!curve || curve->normal.isEqualTo(ZcGeVector3d::kZAxis, 1e-12)) return curve;
+    const ZcGeMatrix3d toWorld = OcsToWcs(curve->normal);
+    const auto similarity = AsPlaneSimilarity(toWorld);
+    if (!similarity) return std::nullopt;
+    return CurvePath{TransformPath(curve->path, curve->z, toWorld, *similarity),
+                     TransformZ(toWorld, curve->z)};
 }
 
 Path2d PathOfLoop(const ZcDbHatchLoop& loop)

@@ -1,7 +1,8 @@
 // Transformation of the entities by a matrix. Points move under any matrix; shapes that must stay
 // circular (arcs, circles, bulged polylines, hatch loops) and texts take a plane similarity only
 // (a uniform scale, a turn, a mirror, a move) and report eNotApplicable for any other matrix.
-// Mirrored texts stay readable: their base line turns, the glyphs are not mirrored.
+// Mirrored texts stay readable: their base line turns, the glyphs are not mirrored. Entities with a
+// plane of their own (arcs, circles, polylines, hatches) take the matrix as it acts in that plane.
 #include <cmath>
 
 #include "platform/db/arc.h"
@@ -13,6 +14,7 @@
 #include "platform/db/line.h"
 #include "platform/db/mtext.h"
 #include "platform/db/object_pointer.h"
+#include "platform/db/ocs.h"
 #include "platform/db/plane_transform.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
@@ -96,8 +98,9 @@ Zcad::ErrorStatus ZcDbLeader::transformBy(const ZcGeMatrix3d& m)
     return Zcad::eOk;
 }
 
-Zcad::ErrorStatus ZcDbArc::transformBy(const ZcGeMatrix3d& m)
+Zcad::ErrorStatus ZcDbArc::transformBy(const ZcGeMatrix3d& world)
 {
+    const ZcGeMatrix3d m = InPlaneOf(world, normal_);
     std::optional<PlaneSimilarity> s;
     if (const auto es = Check(*this, m, s); es != Zcad::eOk) return es;
     const double start = MapAngle(*s, startAngle_), end = MapAngle(*s, endAngle_);
@@ -109,8 +112,9 @@ Zcad::ErrorStatus ZcDbArc::transformBy(const ZcGeMatrix3d& m)
     return Zcad::eOk;
 }
 
-Zcad::ErrorStatus ZcDbCircle::transformBy(const ZcGeMatrix3d& m)
+Zcad::ErrorStatus ZcDbCircle::transformBy(const ZcGeMatrix3d& world)
 {
+    const ZcGeMatrix3d m = InPlaneOf(world, normal_);
     std::optional<PlaneSimilarity> s;
     if (const auto es = Check(*this, m, s); es != Zcad::eOk) return es;
     center_ = m * center_;
@@ -118,8 +122,9 @@ Zcad::ErrorStatus ZcDbCircle::transformBy(const ZcGeMatrix3d& m)
     return Zcad::eOk;
 }
 
-Zcad::ErrorStatus ZcDbPolyline::transformBy(const ZcGeMatrix3d& m)
+Zcad::ErrorStatus ZcDbPolyline::transformBy(const ZcGeMatrix3d& world)
 {
+    const ZcGeMatrix3d m = InPlaneOf(world, normal_);
     std::optional<PlaneSimilarity> s;
     if (const auto es = Check(*this, m, s); es != Zcad::eOk) return es;
     for (Vertex& v : vertices_) {
@@ -133,8 +138,9 @@ Zcad::ErrorStatus ZcDbPolyline::transformBy(const ZcGeMatrix3d& m)
     return Zcad::eOk;
 }
 
-Zcad::ErrorStatus ZcDbHatch::transformBy(const ZcGeMatrix3d& m)
+Zcad::ErrorStatus ZcDbHatch::transformBy(const ZcGeMatrix3d& world)
 {
+    const ZcGeMatrix3d m = InPlaneOf(world, normal_);
     std::optional<PlaneSimilarity> s;
     if (const auto es = Check(*this, m, s); es != Zcad::eOk) return es;
     for (ZcDbHatchLoop& loop : loops_) {

@@ -13,9 +13,9 @@ const char* errorStatusText(ErrorStatus es)
         "eWasErased",    "eNotInDatabase",     "eAlreadyInDb",     "eWrongDatabase",
         "eKeyNotFound",  "eDuplicateKey",      "eDuplicateRecordName", "eNotThatKindOfClass",
         "eRegappIdNotFound", "eInvalidIndex",  "eDegenerateGeometry", "eFileNotFound",
-        "eFileAccessErr", "eBadDxfFile",
+        "eFileAccessErr", "eBadDxfFile", "eSelfReference",
     };
-    static_assert(kNames.size() == eBadDxfFile + 1);
+    static_assert(kNames.size() == eSelfReference + 1);
     const auto index = static_cast<unsigned>(es);
     return index < kNames.size() ? kNames[index] : "unknown status";
 }

@@ -29,6 +29,7 @@ enum ErrorStatus {
     eFileNotFound,
     eFileAccessErr,
     eBadDxfFile,
+    eSelfReference,
 };
 
 // A short English name of the status ("eWasOpenForWrite"), for messages.

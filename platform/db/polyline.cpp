@@ -1,5 +1,7 @@
 #include "platform/db/polyline.h"
 
+#include "platform/db/ocs.h"
+
 ZCRX_DEFINE_MEMBERS(ZcDbPolyline, ZcDbCurve)
 
 Zcad::ErrorStatus ZcDbPolyline::addVertexAt(unsigned int index, const ZcGePoint2d& point,
@@ -35,8 +37,8 @@ Zcad::ErrorStatus ZcDbPolyline::getPointAt(unsigned int index, ZcGePoint3d& poin
 {
     if (index >= vertices_.size())
         return Zcad::eInvalidIndex;
-    // Only the world plane is modelled for points in space; other planes keep their elevation.
     point = {vertices_[index].point.x, vertices_[index].point.y, elevation_};
+    if (!normal_.isEqualTo(ZcGeVector3d::kZAxis)) point = OcsToWcs(normal_) * point;
     return Zcad::eOk;
 }
 

@@ -53,6 +53,10 @@ public:
     double thickness() const { return thickness_; }
     Zcad::ErrorStatus setThickness(double t);
 
+    // Takes the vertices, closed flag, widths, elevation and normal of an old-style 2-D polyline;
+    // eNotApplicable for any other entity (3-D polylines and meshes included).
+    Zcad::ErrorStatus convertFrom(const ZcDbEntity& polyline2d);
+
     ZCDB_CURVE_QUERIES
 
 protected:

@@ -1,6 +1,11 @@
 #include "platform/dxf/drawing_insert.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/db/attribute.h"
 #include "platform/db/block_reference.h"
@@ -201,11 +206,79 @@ Zcad::ErrorStatus DrawingCopier::CopyBlock(const std::string& name, ZcDbObjectId
     return added->close();
 }
 
+// Whether copying a drawing's model space as the block `becomes` would make a block contain
+// itself: a block it inserts, directly or through others, inserts one on the way to it, or is
+// named like the block it becomes.
+class CycleSearch {
+public:
+    explicit CycleSearch(std::string becomes) : becomes_(symbolKey(becomes)) {}
+
+    bool InsertsItself(ZcDbObjectId blockId)
+    {
+        if (std::ranges::find(path_, blockId) != path_.end())
+            return true;
+        if (cleared_.contains(blockId))
+            return false;
+        ZcDbObjectPointer<ZcDbBlockTableRecord> block(blockId, ZcDb::kForRead);
+        if (!block)
+            return false;
+        if (!path_.empty() && symbolKey(block->getName()) == becomes_)
+            return true;
+        path_.push_back(blockId);
+        const std::vector<ZcDbObjectId> entities = block->entityIds();
+        block.close();
+        for (const ZcDbObjectId id : entities) {
+            ZcDbObjectId inserted;
+            if (const ZcDbObjectPointer<ZcDbBlockReference> reference(id, ZcDb::kForRead); reference)
+                inserted = reference->blockTableRecord();
+            if (!inserted.isNull() && InsertsItself(inserted))
+                return true;
+        }
+        path_.pop_back();
+        cleared_.insert(blockId);
+        return false;
+    }
+
+private:
+    std::string becomes_;
+    std::vector<ZcDbObjectId> path_;
+    std::unordered_set<ZcDbObjectId> cleared_;
+};
+
+// Where the drawing is inserted from ($INSBASE): the origin of the block it becomes.
+ZcGePoint3d InsertionBase(const ZcDbDatabase& drawing)
+{
+    const ZcDbTags& header = drawing.headerTags();
+    ZcGePoint3d base;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (header[i].code != 9 || header[i].value != "$INSBASE")
+            continue;
+        for (std::size_t j = i + 1; j < header.size() && header[j].code != 9; ++j) {
+            char* end = nullptr;
+            const double value = std::strtod(header[j].value.c_str(), &end);
+            if (end == header[j].value.c_str() || !std::isfinite(value))
+                continue;
+            if (header[j].code == 10)
+                base.x = value;
+            else if (header[j].code == 20)
+                base.y = value;
+            else if (header[j].code == 30)
+                base.z = value;
+        }
+    }
+    return base;
+}
+
 }  // namespace
 
 Zcad::ErrorStatus zcdbInsertDrawing(ZcDbDatabase& target, const std::string& blockName,
                                     const ZcDbDatabase& source, ZcDbObjectId& blockId)
 {
+    if (CycleSearch(blockName).InsertsItself(source.modelSpaceId()))
+        return Zcad::eSelfReference;
     DrawingCopier copier(target, source);
-    return copier.CopyBlock(blockName, source.modelSpaceId(), blockId);
+    if (const auto es = copier.CopyBlock(blockName, source.modelSpaceId(), blockId); es != Zcad::eOk)
+        return es;
+    const ZcDbObjectPointer<ZcDbBlockTableRecord> block(blockId, ZcDb::kForWrite);
+    return block ? block->setOrigin(InsertionBase(source)) : block.openStatus();
 }

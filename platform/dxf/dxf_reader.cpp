@@ -11,6 +11,7 @@
 #include "platform/db/dictionary.h"
 #include "platform/db/layer_table.h"
 #include "platform/db/linetype_table.h"
+#include "platform/db/object_pointer.h"
 #include "platform/db/regapp_table.h"
 #include "platform/db/text_style_table.h"
 #include "platform/dxf/codepage.h"
@@ -219,6 +220,8 @@ void SectionReader::readTable(const DxfTag& start)
     table->setCarriedTags(std::move(kept));
     table->setXDataTags(read.object->xDataTags());
     table->setExtensionDictionary(read.object->extensionDictionary());
+    for (const ZcDbObjectId& reactor : read.object->getPersistentReactorIds())
+        table->addPersistentReactor(reactor);
     read.object = std::move(table);
     const ZcDbObjectId tableId = addReadObject(db_, read);
     db_.addSymbolTable(tableId);
@@ -288,10 +291,12 @@ void SectionReader::readBlock(const DxfTag& start)
     const std::string name = in_.blockName;
     if (name.empty())
         reader_.fail(start.line, "expected the block's name (group 2) in BLOCK");
+    static_cast<ZcDbBlockBegin*>(begin.object.get())->setPaperSpaceAsRead(in_.paperSpace);
     const ZcDbObjectId blockId = blockRecordNamed(db_, name, true);
-    auto* block = ZcDbBlockTableRecord::cast(blockId.slot()->object.get());
-    // The BLOCK's own groups describe the record: origin, description; the rest is written afresh.
+    // The BLOCK's own groups describe the record: flags, origin, external file, description; the
+    // rest is written afresh.
     std::vector<ZcDbCarriedTag> kept;
+    ZcDbObjectPointer<ZcDbBlockTableRecord> block(blockId, ZcDb::kForWrite);
     ZcGePoint3d origin;
     for (const ZcDbCarriedTag& t : begin.object->carriedTags()) {
         const int c = t.tag.code;
@@ -300,19 +305,23 @@ void SectionReader::readBlock(const DxfTag& start)
         else if (c == 20) origin.y = v;
         else if (c == 30) origin.z = v;
         else if (c == 4) block->setComments(t.tag.value);
-        else if (c == 70 || c == 3 || (c == 1 && t.tag.value.empty()) || (c == 100 && t.tag.value == "AcDbBlockBegin")) {
+        else if (c == 1) block->setPathName(t.tag.value);
+        else if (c == 70) block->setFlags(static_cast<std::int16_t>(std::atoi(t.tag.value.c_str())));
+        else if (c == 3 || (c == 100 && t.tag.value == "AcDbBlockBegin")) {
         } else
             kept.push_back(t);
     }
     block->setOrigin(origin);
+    block.close();
     begin.object->setCarriedTags(std::move(kept));
     begin.owner = blockId;
-    block->setBlockBeginId(addReadObject(db_, begin));
+    auto* record = ZcDbBlockTableRecord::cast(blockId.slot()->object.get());
+    record->setBlockBeginId(addReadObject(db_, begin));
     readEntities(blockId, "ENDBLK");
     const DxfTag endTag = expect(0, "ENDBLK");
     DxfReadObject end = readDxfObject(in_, "ENDBLK", DxfCarriedKind::kEntity, endTag.line);
     end.owner = blockId;
-    block->setBlockEndId(addReadObject(db_, end));
+    record->setBlockEndId(addReadObject(db_, end));
 }
 
 ZcDbObjectId SectionReader::layoutBlockFor(const DxfReadObject& read) const

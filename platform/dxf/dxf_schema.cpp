@@ -205,6 +205,14 @@ bool isPaperSpace(const ZcDbObject* entity)
     return block && symbolKey(block->getName()).rfind("*PAPER_SPACE", 0) == 0;
 }
 
+// Paper space entities carry group 67; a block's start keeps the mark its file gave it.
+bool paperSpaceMarked(const ZcDbObject* entity)
+{
+    if (const auto* begin = ZcDbBlockBegin::cast(entity); begin && begin->paperSpaceAsRead())
+        return *begin->paperSpaceAsRead();
+    return isPaperSpace(entity);
+}
+
 void readTagsUntil(DxfIn& in, ZcDbTags& into, std::initializer_list<int> stopCodes)
 {
     DxfTag t;
@@ -237,7 +245,7 @@ const std::vector<DxfClass>& DxfAccess::classes()
     static const DxfCodec invisible = CODEC(ZcDbEntity, { o->visible_ = in.integer(tag) == 0; },
                                             { if (!o->visible_) out.integer(60, 1); });
     static const DxfCodec paperSpace = CODEC(ZcDbEntity, { in.paperSpace = in.integer(tag) != 0; },
-                                             { if (isPaperSpace(o)) out.integer(67, 1); });
+                                             { if (paperSpaceMarked(o)) out.integer(67, 1); });
     static const DxfCodec recordName = CODEC(ZcDbSymbolTableRecord, { o->name_ = in.text(tag); },
                                              { out.tag(2, o->name_); });
 
@@ -440,7 +448,8 @@ const std::vector<DxfClass>& DxfAccess::classes()
         {
             const auto index = in.integer(tag);
             o->off_ = index < 0;
-            if (!o->color_.setColorIndex(static_cast<int>(std::abs(index))) || o->color_.isByLayer() || o->color_.isByBlock())
+            // Colour 0 (by block) means nothing on a layer, but some files hold it: kept as read.
+            if (!o->color_.setColorIndex(static_cast<int>(std::abs(index))) || o->color_.isByLayer())
                 o->color_.setColorIndex(7);
         },
         {
@@ -485,12 +494,15 @@ const std::vector<DxfClass>& DxfAccess::classes()
             if (!block)
                 return;
             out.tag(2, block->getName());
-            int flags = block->isAnonymous() ? 1 : 0;
+            // Anonymous and attribute bits follow the block; the others (external reference …)
+            // stay as read.
+            int flags = block->flags() & ~3;
+            flags |= block->isAnonymous() ? 1 : 0;
             flags |= block->hasAttributeDefinitions() ? 2 : 0;
             out.integer(70, flags);
             out.point(10, block->origin());
             out.tag(3, block->getName());
-            out.tag(1, "");
+            out.tag(1, block->pathName());
             if (!block->comments().empty() && !out.isR12())
                 out.tag(4, block->comments());
         });

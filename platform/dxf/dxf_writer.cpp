@@ -27,7 +27,7 @@ const ZcDbObject* objectOf(ZcDbObjectId id)
     return id.isValid() && !id.isErased() ? id.slot()->object.get() : nullptr;
 }
 
-// Why the drawing cannot be written in its version or at all; empty when it can.
+// Why the drawing cannot be written at all; empty when it can.
 std::string refusal(const ZcDbDatabase& db)
 {
     for (const ZcDbObjectSlot& slot : db.slots()) {
@@ -37,14 +37,8 @@ std::string refusal(const ZcDbDatabase& db)
         if (const auto* leader = ZcDbLeader::cast(o); leader && leader->numVertices() < 2)
             return "LEADER " + o->handle().text() + " has " + std::to_string(leader->numVertices()) +
                    " vertex; a drawing file needs at least two";
-        if (db.version() != ZcDbDwgVersion::kR12)
-            continue;
-        if (ZcDbPolyline::cast(o) || ZcDbMText::cast(o) || ZcDbHatch::cast(o) || ZcDbLeader::cast(o) ||
-            ZcDbGroup::cast(o) || ZcDbXrecord::cast(o) || ZcDbSortentsTable::cast(o))
-            return "the drawing is R12 (AC1009) and holds a " + std::string(dxfTypeName(o)) + " (" +
-                   o->handle().text() + "), which R12 cannot hold; save it as a new R2013 drawing";
     }
-    return {};
+    return dxfVersionRefusal(db);
 }
 
 std::string codePageOf(const ZcDbDatabase& db)
@@ -152,11 +146,7 @@ void DrawingWriter::table(const ZcDbSymbolTable* t)
     out_.tag(2, t->dxfName());
     out_.handle(5, t->handle());
     if (!out_.isR12()) {
-        if (t->extensionDictionary().isValid()) {
-            out_.tag(102, "{ACAD_XDICTIONARY");
-            out_.handle(360, t->extensionDictionary());
-            out_.tag(102, "}");
-        }
+        writeDxfOwnership(out_, t);
         out_.handle(330, t->ownerId());
     }
     bool countWritten = false;
@@ -278,6 +268,22 @@ std::string systemReason()
 }
 
 }  // namespace
+
+std::string dxfVersionRefusal(const ZcDbDatabase& db)
+{
+    if (db.version() != ZcDbDwgVersion::kR12)
+        return {};
+    for (const ZcDbObjectSlot& slot : db.slots()) {
+        const ZcDbObject* o = slot.object.get();
+        if (!o || o->isErased())
+            continue;
+        if (ZcDbPolyline::cast(o) || ZcDbMText::cast(o) || ZcDbHatch::cast(o) || ZcDbLeader::cast(o) ||
+            ZcDbGroup::cast(o) || ZcDbXrecord::cast(o) || ZcDbSortentsTable::cast(o))
+            return "the drawing is R12 (AC1009) and holds a " + std::string(dxfTypeName(o)) + " (" +
+                   o->handle().text() + "), which R12 cannot hold";
+    }
+    return {};
+}
 
 std::optional<DxfError> writeDxfText(const ZcDbDatabase& db, std::string& text,
                                      const std::string& fileName)

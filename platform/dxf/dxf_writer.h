@@ -12,6 +12,8 @@
 // target, which is renamed over it, so a failed save leaves the old file intact and removes the
 // one beside it; a write error names the system's reason. Nothing on success.
 std::optional<DxfError> writeDxfFile(const ZcDbDatabase& db, const std::string& path);
+// Why the drawing's version cannot hold what it holds; empty when it can.
+std::string dxfVersionRefusal(const ZcDbDatabase& db);
 // The file's text, or the error.
 std::optional<DxfError> writeDxfText(const ZcDbDatabase& db, std::string& text,
                                      const std::string& fileName);

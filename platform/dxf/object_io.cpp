@@ -271,7 +271,9 @@ void writeCarried(DxfOut& out, const ZcDbObject* o, std::uint8_t part)
             out.tag(t.tag.code, t.tag.value);
 }
 
-void writeOwnership(DxfOut& out, const ZcDbObject* o)
+}  // namespace
+
+void writeDxfOwnership(DxfOut& out, const ZcDbObject* o)
 {
     std::vector<ZcDbObjectId> reactors;
     for (const ZcDbObjectId& id : o->getPersistentReactorIds())
@@ -290,8 +292,6 @@ void writeOwnership(DxfOut& out, const ZcDbObject* o)
         out.tag(102, "}");
     }
 }
-
-}  // namespace
 
 std::string_view dxfTypeName(const ZcDbObject* object)
 {
@@ -316,7 +316,7 @@ void writeDxfObject(DxfOut& out, const ZcDbObject* o)
     out.tag(0, type);
     out.handle(type == "DIMSTYLE" ? 105 : 5, o->handle());
     if (!out.isR12())
-        writeOwnership(out, o);
+        writeDxfOwnership(out, o);
     writeCarried(out, o, kHeaderPart);
     if (!out.isR12())
         out.handle(330, o->ownerId());

@@ -25,5 +25,7 @@ ZcDbObjectId addReadObject(ZcDbDatabase& db, DxfReadObject& read);
 
 // Writes an object or entity with all its groups.
 void writeDxfObject(DxfOut& out, const ZcDbObject* object);
+// Writes the reactors and the extension dictionary of an object (files after R12).
+void writeDxfOwnership(DxfOut& out, const ZcDbObject* object);
 // The type name an object is written with.
 std::string_view dxfTypeName(const ZcDbObject* object);

@@ -9,6 +9,7 @@
 #include "platform/db/block_table.h"
 #include "platform/db/curve.h"
 #include "platform/db/database.h"
+#include "platform/db/entity_paths.h"
 #include "platform/db/line.h"
 #include "platform/db/object_pointer.h"
 #include "platform/ed/sysvar_table.h"
@@ -26,14 +27,13 @@ double DistanceToBox(const ZcGePoint3d& p, const ZcDbExtents& box)
     return std::hypot(dx, dy);
 }
 
-// How far the entity is from the point: along the curve for curves, to the box around it for
-// the others (texts, blocks, hatches).
+// How far the entity is from the point in plan, whatever the heights: along the path for curves
+// (old-style polylines too), to the box around it for the others (texts, blocks, hatches).
 double DistanceTo(const ZcDbEntity& entity, const ZcGePoint3d& p)
 {
-    if (const auto* curve = ZcDbCurve::cast(&entity)) {
-        ZcGePoint3d closest;
-        if (curve->getClosestPointTo(p, closest) == Zcad::eOk)
-            return closest.distanceTo(p);
+    if (const auto curve = PlanPathOf(entity)) {
+        if (const auto closest = PathClosestPoint(curve->path, p.to2d()))
+            return closest->point.distanceTo(p.to2d());
     }
     ZcDbExtents extents;
     if (entity.getGeomExtents(extents) != Zcad::eOk || extents.isEmpty())

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/db/ocs.h"
 #include "platform/db/segment2d.h"
 
 namespace {
@@ -11,17 +12,8 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 Affine2d OcsToWorld(const ZcGeVector3d& normal)
 {
-    const ZcGeVector3d n = normal.normal();
-    if (n.isZeroLength() || n.isEqualTo(ZcGeVector3d::kZAxis, 1e-12)) return {};
-    // The arbitrary axis rule of drawing files.
-    constexpr double kLimit = 1.0 / 64.0;
-    const ZcGeVector3d ax =
-        (std::abs(n.x) < kLimit && std::abs(n.y) < kLimit ? ZcGeVector3d::kYAxis
-                                                          : ZcGeVector3d::kZAxis)
-            .crossProduct(n)
-            .normal();
-    const ZcGeVector3d ay = n.crossProduct(ax).normal();
-    return {ax.x, ax.y, ay.x, ay.y, 0.0, 0.0};
+    const ZcGeMatrix3d m = OcsToWcs(normal);
+    return {m.entry[0][0], m.entry[1][0], m.entry[0][1], m.entry[1][1], 0.0, 0.0};
 }
 
 double CounterClockwiseSweep(double startAngle, double endAngle)

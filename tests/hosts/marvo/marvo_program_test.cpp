@@ -32,8 +32,13 @@ protected:
     // Runs marvo with the test plug-in and a registry file of the test's own.
     ProgramRun Marvo(const std::string& args)
     {
-        const std::string command = "MARVO_PLUGIN_DIR=" TEST_PLUGIN_DIR " MARVO_INSTALL_DIR=" + folder.string() +
-                                    " " MARVO_PROGRAM " " + args + " 2>&1";
+        return Run("MARVO_PLUGIN_DIR=" TEST_PLUGIN_DIR " MARVO_INSTALL_DIR=" + folder.string() +
+                   " " MARVO_PROGRAM " " + args);
+    }
+
+    static ProgramRun Run(const std::string& commandLine)
+    {
+        const std::string command = commandLine + " 2>&1";
         ProgramRun run;
         FILE* pipe = popen(command.c_str(), "r");
         char buffer[4096];
@@ -129,6 +134,10 @@ TEST_F(MarvoProgramTest, BadInputGetsOneLineAndAFailureStatus)
         {"run " + script + " -d " + notDxf, "broken.dxf"},
         {"run " + script + " --lang pl", "libmarvo-pl.so not found"},
         {"run " + (folder / "missing.scr").string(), "cannot read the script"},
+        {"convert " + SmallDrawing() + " -o x.dxf --dxf-version R14",
+         "--dxf-version R14: expected one of R12, R2000, R2004, R2007, R2010, R2013, R2018"},
+        {"convert " + SmallDrawing() + " -o x.dxf --dxf-version R12",
+         "--dxf-version R12: the drawing is AC1027, a version can only be raised"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = Marvo(c.args);
@@ -137,11 +146,38 @@ TEST_F(MarvoProgramTest, BadInputGetsOneLineAndAFailureStatus)
     }
 }
 
+// R12 cannot hold a lightweight polyline: the save is refused with the option that saves it, and
+// with the option the drawing is saved as R2013, which an independent reader audits clean.
+TEST_F(MarvoProgramTest, R12DrawingGainingALightweightPolylineIsSavedInTheVersionAsked)
+{
+    const std::string r12 = Write("r12.dxf", "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n"
+                                             "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n"
+                                             "11\n5\n21\n5\n0\nENDSEC\n0\nEOF\n");
+    const std::string script = Write("pline.scr", "PLINETEST\n");
+    const std::string out = (folder / "pline.dxf").string();
+    const ProgramRun refused = Marvo("run " + script + " -d " + r12 + " -o " + out);
+    EXPECT_NE(refused.status, 0);
+    EXPECT_NE(refused.output.find("which R12 cannot hold; --dxf-version R2013 saves it as R2013"),
+              std::string::npos)
+        << refused.output;
+    EXPECT_FALSE(fs::exists(out));
+
+    const ProgramRun saved = Marvo("run " + script + " -d " + r12 + " -o " + out + " --dxf-version R2013");
+    EXPECT_EQ(saved.status, 0) << saved.output;
+    const DxfLoadResult loaded = readDxfFile(out);
+    ASSERT_TRUE(loaded.ok()) << loaded.error.text();
+    EXPECT_EQ(loaded.database->version(), ZcDbDwgVersion::kR2013);
+    EXPECT_EQ(ModelSpaceCount(out), 2);
+    const ProgramRun audit = Run("/usr/bin/python3 -c 'import sys, ezdxf; "
+                                 "print(len(ezdxf.readfile(sys.argv[1]).audit().errors), \"errors\")' " + out);
+    EXPECT_EQ(audit.output, "0 errors\n");
+}
+
 TEST_F(MarvoProgramTest, CommandsListsTheLoadedBuildsCommands)
 {
     const ProgramRun run = Marvo("commands");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, "LINETEST\n");
+    EXPECT_EQ(run.output, "LINETEST\nPLINETEST\n");
 }
 
 TEST_F(MarvoProgramTest, InfoShowsVersionCountsLayersAndBlocks)

@@ -243,6 +243,34 @@ TEST_F(LinesCommandTest, ASectionKeepsTheArcOfTheCurveBetweenThePoints)
     EXPECT_NEAR(marked.vertices[2].point.y, -5, 1e-9);
 }
 
+// On a ring the end is the start: Enter must still mean the whole ring, or from the first point
+// on to the end, with the length painted.
+TEST_F(LinesCommandTest, EnterOnAClosedCurveMarksTheWholeRingOrFromTheFirstPointOn)
+{
+    struct Case {
+        const char* points;
+        const char* length;
+    };
+    // A circle of radius 10 starts at (10, 0) and runs counter-clockwise.
+    const Case cases[] = {
+        {"enter\n", "62.83"},
+        {"0,10\nenter\n", "47.12"},
+        {"10,0\nenter\n", "62.83"},
+    };
+    for (const Case& c : cases) {
+        NewDrawing();
+        Add(std::make_unique<ZcDbCircle>(ZcGePoint3d(0, 0, 0), ZcGeVector3d(0, 0, 1), 10));
+        Run(MarkScript(kP2A, 0, std::string("pick 0,-10\n") + c.points + kDescribeAt));
+        EXPECT_EQ(DescriptionTexts()["Length"], c.length) << c.points;
+        // The ring made a polyline, and the marked section.
+        const std::vector<ZcDbObjectId> polylines = All<ZcDbPolyline>();
+        ASSERT_EQ(polylines.size(), 2u) << c.points;
+        double length = 0.0;
+        ZcDbObjectPointer<ZcDbCurve>(polylines[1], ZcDb::kForRead)->getLength(length);
+        EXPECT_NEAR(length, std::stod(c.length), 0.005) << c.points;
+    }
+}
+
 TEST_F(LinesCommandTest, AClosedCurveKeepsOnlyTheSectionBetweenThePoints)
 {
     Add(std::make_unique<ZcDbCircle>(ZcGePoint3d(0, 0, 0), ZcGeVector3d(0, 0, 1), 10));
@@ -448,6 +476,18 @@ TEST_F(LinesCommandTest, APairThatCannotBeDrawnLeavesTheSectionWithAMessage)
     EXPECT_EQ(Read(polylines[1]).width, 0.12);
     ASSERT_EQ(Groups().size(), 1u);
     EXPECT_EQ(Groups()[0].size(), 2u);  // the section and the block
+}
+
+// An S-bend of radius 0.2: each half of a pair's line comes out only on its outer side.
+TEST_F(LinesCommandTest, APairWhoseOffsetWouldCoverOnlyPartOfTheSectionLeavesItSingle)
+{
+    AddPolyline({{{0, 0}, 1}, {{0.4, 0}, -1}, {{0.8, 0}}});
+    const ScriptRun run = Run(MarkScript(kP4, 0, "pick 0.2,-0.2\nenter\n1,1\nenter\n"));
+    EXPECT_NE(run.transcript.find("The two parallel lines cannot be drawn here"), std::string::npos)
+        << run.transcript;
+    const std::vector<ZcDbObjectId> polylines = All<ZcDbPolyline>();
+    ASSERT_EQ(polylines.size(), 2u);  // the curve and its marked section, no lines of a pair
+    EXPECT_EQ(Read(polylines[1]).width, 0.12);
 }
 
 }  // namespace

@@ -44,6 +44,14 @@ ZcDbObjectId PolylineOf(const Vertices& vertices)
     return Append(std::move(polyline));
 }
 
+// The arc of centre (10, 0), radius 5 and 0 to 90 degrees in its own plane, seen from below.
+std::unique_ptr<ZcDbArc> MirroredArc()
+{
+    auto arc = std::make_unique<ZcDbArc>(ZcGePoint3d(10, 0, 0), 5.0, 0.0, std::numbers::pi / 2);
+    arc->setNormal({0, 0, -1});
+    return arc;
+}
+
 // The included angle of a bulged segment.
 double Sweep(double bulge)
 {
@@ -66,6 +74,9 @@ TEST(ConvertToPolyline, ReplacesALineAnArcAndACircle)
          {{{5, 0}, std::tan(std::numbers::pi / 8), -1, -1}, {{0, 5}, 0, -1, -1}}, false},
         {Append(std::make_unique<ZcDbCircle>(ZcGePoint3d(1, 1, 0), ZcGeVector3d(0, 0, 1), 2.0)),
          {{{3, 1}, 1, -1, -1}, {{-1, 1}, 1, -1, -1}}, true},
+        // Drawn from above in plan: clockwise from (-15, 0) to (-10, 5).
+        {Append(MirroredArc()),
+         {{{-15, 0}, -std::tan(std::numbers::pi / 8), -1, -1}, {{-10, 5}, 0, -1, -1}}, false},
     };
     for (const Case& c : cases) {
         const ZcDbObjectId id = ConvertToPolyline(c.entity);
@@ -79,6 +90,7 @@ TEST(ConvertToPolyline, ReplacesALineAnArcAndACircle)
             EXPECT_EQ(polyline->vertices()[i].startWidth, -1.0);
         }
         EXPECT_EQ(polyline->isClosed(), c.closed);
+        EXPECT_EQ(polyline->normal(), ZcGeVector3d(0, 0, 1));
         EXPECT_EQ(polyline->colorIndex(), 3);
         EXPECT_TRUE(c.entity.isErased());
     }
@@ -94,6 +106,11 @@ TEST(ConvertToPolyline, ReturnsAPolylineItselfAndNothingForOtherEntities)
     EXPECT_TRUE(ConvertToPolyline(text).isNull());
     EXPECT_FALSE(text.isErased());
     EXPECT_TRUE(ZcDbObjectPointer<ZcDbText>(text, ZcDb::kForWrite));  // closed again
+    // A circle in a tilted plane is no curve of the plan.
+    const ZcDbObjectId tilted =
+        Append(std::make_unique<ZcDbCircle>(ZcGePoint3d(0, 0, 0), ZcGeVector3d(1, 0, 0), 2.0));
+    EXPECT_TRUE(ConvertToPolyline(tilted).isNull());
+    EXPECT_FALSE(tilted.isErased());
 }
 
 TEST(PointOnSegment, TellsPointsOnStraightAndArcSegments)

@@ -2,9 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "marvo/toolkit/block_definitions.h"
 #include "marvo/toolkit/template_drawing.h"
+#include "platform/db/block_reference.h"
+#include "platform/db/block_table.h"
+#include "platform/dxf/dxf_writer.h"
 #include "tests/marvo/settings/plug_in_session.h"
 
 namespace {
@@ -65,6 +69,36 @@ TEST(InsertTemplateDrawing, AnUnsafeNameIsAMissingTemplateAndOpensNoFile)
         EXPECT_EQ(text.find("Error reading"), std::string::npos) << text;
     }
     std::filesystem::remove_all(root);
+}
+
+// Copied in as "Loop", a template whose model space inserts its own block "LOOP" would make a
+// block that contains itself.
+TEST(InsertTemplateDrawing, ATemplateThatInsertsItsOwnNameIsRefusedWithItsReason)
+{
+    const auto folder = std::filesystem::temp_directory_path() / "marvo-looping-template";
+    std::filesystem::create_directories(folder);
+    {
+        ZcDbDatabase looping;
+        auto block = std::make_unique<ZcDbBlockTableRecord>();
+        block->setName("LOOP");
+        ZcDbObjectId blockId;
+        ZcDbObjectPointer<ZcDbBlockTable>(looping.blockTableId(), ZcDb::kForWrite)
+            ->add(blockId, block.get());
+        block.release()->close();
+        auto reference = std::make_unique<ZcDbBlockReference>(ZcGePoint3d::kOrigin, blockId);
+        ZcDbObjectPointer<ZcDbBlockTableRecord>(looping.modelSpaceId(), ZcDb::kForWrite)
+            ->appendZcDbEntity(reference.get());
+        reference.release()->close();
+        ASSERT_FALSE(writeDxfFile(looping, (folder / "Loop.dxf").string()));
+    }
+    PlugInSession session;
+    EXPECT_NE(InsertTemplateDrawing("Loop", folder.string() + "/"), Zcad::eOk);
+    EXPECT_TRUE(session.transcript.Text().starts_with(
+        "\nError inserting a block.\nThe template drawing " + (folder / "Loop.dxf").string() +
+        " inserts a block of its own name: it cannot become that block.\n"))
+        << session.transcript.Text();
+    EXPECT_FALSE(FindBlockDefinition("Loop", ZcDb::kForRead));
+    std::filesystem::remove_all(folder);
 }
 
 TEST(IsTemplateName, AcceptsTheNamesOfTheInstalledTemplates)

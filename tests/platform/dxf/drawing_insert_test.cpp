@@ -115,4 +115,27 @@ TEST(InsertDrawing, RefusesANameTheTargetAlreadyHas)
     EXPECT_EQ(zcdbInsertDrawing(target, "D", from.source, blockId), Zcad::eDuplicateRecordName);
 }
 
+// A drawing whose model space inserts a block named like the one it becomes would make that
+// block contain itself, which other programs reject.
+TEST(InsertDrawing, RefusesADrawingThatWouldContainItself)
+{
+    const Template from;
+    ZcDbDatabase target;
+    ZcDbObjectId blockId;
+    EXPECT_EQ(zcdbInsertDrawing(target, "HEAD", from.source, blockId), Zcad::eSelfReference);
+    EXPECT_FALSE(ZcDbObjectPointer<ZcDbSymbolTable>(target.blockTableId(), ZcDb::kForRead)->has("Head"));
+}
+
+TEST(InsertDrawing, TheBlocksOriginIsTheDrawingsInsertionBase)
+{
+    Template from;
+    from.source.headerTags().insert(from.source.headerTags().end(),
+                                    {{9, "$INSBASE"}, {10, "100.0"}, {20, "100.0"}, {30, "0.0"}});
+    ZcDbDatabase target;
+    ZcDbObjectId blockId;
+    ASSERT_EQ(zcdbInsertDrawing(target, "P_Description_Vertical", from.source, blockId), Zcad::eOk);
+    const ZcDbObjectPointer<ZcDbBlockTableRecord> block(blockId, ZcDb::kForRead);
+    EXPECT_EQ(block->origin(), ZcGePoint3d(100, 100, 0));
+}
+
 }  // namespace

@@ -1,9 +1,10 @@
 // A plug-in for the host's tests: LINETEST asks a start point, a length and a direction
-// keyword and draws the line.
+// keyword and draws the line; PLINETEST draws a lightweight polyline, which R12 cannot hold.
 #include "platform/db/block_table.h"
 #include "platform/db/database.h"
 #include "platform/db/line.h"
 #include "platform/db/object_pointer.h"
+#include "platform/db/polyline.h"
 #include "platform/ed/command_stack.h"
 #include "platform/ed/input.h"
 #include "platform/ed/output.h"
@@ -11,15 +12,14 @@
 
 namespace {
 
-void DrawLine(const ZcGePoint3d& start, const ZcGePoint3d& end)
+void Draw(ZcDbEntity* entity)
 {
     ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(zcdbWorkingDatabase()->modelSpaceId(), ZcDb::kForWrite);
-    auto* line = new ZcDbLine(start, end);
-    if (modelSpace->appendZcDbEntity(line) != Zcad::eOk) {
-        delete line;
+    if (modelSpace->appendZcDbEntity(entity) != Zcad::eOk) {
+        delete entity;
         return;
     }
-    line->close();
+    entity->close();
 }
 
 void LineTest()
@@ -36,8 +36,16 @@ void LineTest()
         return;
     const bool up = direction[0] == 'U';
     const ZcGePoint3d from(start[X], start[Y], 0);
-    DrawLine(from, from + ZcGeVector3d(up ? 0 : length, up ? length : 0, 0));
+    Draw(new ZcDbLine(from, from + ZcGeVector3d(up ? 0 : length, up ? length : 0, 0)));
     zcutPrintf("\nLine drawn.");
+}
+
+void PolylineTest()
+{
+    auto* polyline = new ZcDbPolyline;
+    polyline->addVertexAt(0, ZcGePoint2d(0, 0));
+    polyline->addVertexAt(1, ZcGePoint2d(10, 5));
+    Draw(polyline);
 }
 
 }  // namespace
@@ -45,7 +53,10 @@ void LineTest()
 ZCRX_ENTRY_POINT(ZcRx::AppMsgCode message, void*)
 {
     if (message == ZcRx::kInitAppMsg)
+    {
         zcedRegCmds()->addCommand("HOSTTEST", "LINETEST", "LINETEST", 1, LineTest);
+        zcedRegCmds()->addCommand("HOSTTEST", "PLINETEST", "PLINETEST", 1, PolylineTest);
+    }
     if (message == ZcRx::kUnloadAppMsg)
         zcedRegCmds()->removeGroup("HOSTTEST");
     return ZcRx::kRetOK;

@@ -67,7 +67,8 @@ void KilometrageCommand()
     if (!axis)
         return;
     const std::vector<ZcDbObjectId> posts = SelectPosts();
-    AxisChainage chainage{.axis = *axis};
+    AxisChainage chainage;
+    chainage.axis = *axis;
     LoadAxisState(chainage);
     if (!AskStartKm(chainage) || !AskDirection(chainage))
         return;

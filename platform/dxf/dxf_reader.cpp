@@ -214,9 +214,9 @@ void SectionReader::readTable(const DxfTag& start)
     auto table = makeTable(name);
     // The table's own groups stay carried; its record count is written afresh.
     std::vector<ZcDbCarriedTag> kept;
-    for (const ZcDbCarriedTag& t : read.object->carriedTags())
+    for (const ZcDbCarriedTagView& t : read.object->carriedTags())
         if (t.tag.code != 70)
-            kept.push_back(t);
+            kept.push_back(t.owned());
     table->setCarriedTags(std::move(kept));
     table->setXDataTags(read.object->xDataTags());
     table->setExtensionDictionary(read.object->extensionDictionary());
@@ -298,18 +298,18 @@ void SectionReader::readBlock(const DxfTag& start)
     std::vector<ZcDbCarriedTag> kept;
     ZcDbObjectPointer<ZcDbBlockTableRecord> block(blockId, ZcDb::kForWrite);
     ZcGePoint3d origin;
-    for (const ZcDbCarriedTag& t : begin.object->carriedTags()) {
+    for (const ZcDbCarriedTagView& t : begin.object->carriedTags()) {
         const int c = t.tag.code;
-        const double v = c >= 10 && c <= 30 ? std::strtod(t.tag.value.c_str(), nullptr) : 0.0;
+        const double v = c >= 10 && c <= 30 ? std::strtod(t.tag.value.data(), nullptr) : 0.0;
         if (c == 10) origin.x = v;
         else if (c == 20) origin.y = v;
         else if (c == 30) origin.z = v;
-        else if (c == 4) block->setComments(t.tag.value);
-        else if (c == 1) block->setPathName(t.tag.value);
-        else if (c == 70) block->setFlags(static_cast<std::int16_t>(std::atoi(t.tag.value.c_str())));
+        else if (c == 4) block->setComments(std::string(t.tag.value));
+        else if (c == 1) block->setPathName(std::string(t.tag.value));
+        else if (c == 70) block->setFlags(static_cast<std::int16_t>(std::atoi(t.tag.value.data())));
         else if (c == 3 || (c == 100 && t.tag.value == "AcDbBlockBegin")) {
         } else
-            kept.push_back(t);
+            kept.push_back(t.owned());
     }
     block->setOrigin(origin);
     block.close();

@@ -150,7 +150,7 @@ void DrawingWriter::table(const ZcDbSymbolTable* t)
         out_.handle(330, t->ownerId());
     }
     bool countWritten = false;
-    for (const ZcDbCarriedTag& c : t->carriedTags()) {
+    for (const ZcDbCarriedTagView& c : t->carriedTags()) {
         if (c.tag.code == 100 && out_.isR12())
             continue;
         out_.tag(c.tag.code, c.tag.value);

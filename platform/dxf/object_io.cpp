@@ -266,7 +266,7 @@ void writeField(DxfOut& out, const DxfField& f, const ZcDbObject* object)
 
 void writeCarried(DxfOut& out, const ZcDbObject* o, std::uint8_t part)
 {
-    for (const ZcDbCarriedTag& t : o->carriedTags())
+    for (const ZcDbCarriedTagView& t : o->carriedTags())
         if (t.part == part && !(out.isR12() && (t.tag.code == 100 || t.tag.code == 330)))
             out.tag(t.tag.code, t.tag.value);
 }

@@ -24,6 +24,7 @@
 #include "platform/db/xrecord.h"
 #include "platform/dxf/dxf_access.h"
 #include "platform/dxf/dxf_io.h"
+#include "platform/dxf/mtext_chunks.h"
 
 #define AT(Class, member) [](ZcDbObject* o) -> void* { return &static_cast<Class*>(o)->member; }
 #define CODEC(Class, readBody, writeBody)                                                     \
@@ -340,11 +341,8 @@ const std::vector<DxfClass>& DxfAccess::classes()
     static const DxfCodec mtextContents = CODEC(ZcDbMText, { o->contents_ += in.text(tag); },
         {
             std::string_view rest = o->contents_;
-            while (rest.size() > 250) {
-                std::size_t cut = 250;
-                // Never split a UTF-8 sequence.
-                while (cut > 0 && (static_cast<unsigned char>(rest[cut]) & 0xC0) == 0x80)
-                    --cut;
+            while (rest.size() > kMTextChunkSize) {
+                const std::size_t cut = mtextChunkLength(rest);
                 out.tag(3, rest.substr(0, cut));
                 rest.remove_prefix(cut);
             }

@@ -1,5 +1,6 @@
 #include "platform/dxf/dxf_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -41,13 +42,41 @@ std::string refusal(const ZcDbDatabase& db)
     return dxfVersionRefusal(db);
 }
 
-std::string codePageOf(const ZcDbDatabase& db)
+// The value the file read gave a header variable; empty when it gave none.
+std::string headerValue(const ZcDbDatabase& db, std::string_view variable)
 {
     const ZcDbTags& header = db.headerTags();
     for (std::size_t i = 0; i + 1 < header.size(); ++i)
-        if (header[i].code == 9 && header[i].value == "$DWGCODEPAGE")
+        if (header[i].code == 9 && header[i].value == variable)
             return header[i + 1].value;
-    return "ANSI_1252";
+    return {};
+}
+
+std::string codePageOf(const ZcDbDatabase& db)
+{
+    const std::string codePage = headerValue(db, "$DWGCODEPAGE");
+    return codePage.empty() ? "ANSI_1252" : codePage;
+}
+
+bool isObjectsSectionKind(const ZcDbObject* o)
+{
+    return ZcDbDictionary::cast(o) || ZcDbXrecord::cast(o) || ZcDbGroup::cast(o) ||
+           ZcDbSortentsTable::cast(o) || ZcDbCarriedObject::cast(o);
+}
+
+// R12 holds no block records nor objects, and reading makes them afresh each time: its seed
+// counts only the objects the file holds, and never falls below the seed it was read with, so
+// that saving a drawing read from a saved one gives the same file.
+ZcDbHandle r12Handseed(const ZcDbDatabase& db)
+{
+    ZcDbHandle seed = ZcDbHandle::fromText(headerValue(db, "$HANDSEED")).value_or(ZcDbHandle(1));
+    for (const ZcDbObjectSlot& slot : db.slots()) {
+        const ZcDbObject* o = slot.object.get();
+        if (o && !o->isErased() && !ZcDbBlockTableRecord::cast(o) && !ZcDbBlockTable::cast(o) &&
+            !isObjectsSectionKind(o))
+            seed = std::max(seed, ZcDbHandle(o->handle().value() + 1));
+    }
+    return seed;
 }
 
 class DrawingWriter {
@@ -114,7 +143,7 @@ void DrawingWriter::header()
         out_.integer(70, 1);
     }
     out_.tag(9, "$HANDSEED");
-    out_.handle(5, db_.handseed());
+    out_.handle(5, out_.isR12() ? r12Handseed(db_) : db_.handseed());
     endSection();
 }
 
@@ -221,12 +250,6 @@ void DrawingWriter::entitiesOf(ZcDbObjectId blockId)
     for (const ZcDbObjectId& id : block->entityIds())
         if (const auto* e = ZcDbEntity::cast(objectOf(id)))
             entity(e);
-}
-
-bool isObjectsSectionKind(const ZcDbObject* o)
-{
-    return ZcDbDictionary::cast(o) || ZcDbXrecord::cast(o) || ZcDbGroup::cast(o) ||
-           ZcDbSortentsTable::cast(o) || ZcDbCarriedObject::cast(o);
 }
 
 void DrawingWriter::object(const ZcDbObject* o)

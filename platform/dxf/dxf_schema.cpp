@@ -22,6 +22,7 @@
 #include "platform/db/sortents_table.h"
 #include "platform/db/text_style_table.h"
 #include "platform/db/xrecord.h"
+#include "platform/dxf/codepage.h"
 #include "platform/dxf/dxf_access.h"
 #include "platform/dxf/dxf_io.h"
 #include "platform/dxf/mtext_chunks.h"
@@ -338,7 +339,14 @@ const std::vector<DxfClass>& DxfAccess::classes()
 
     // Multiline text: contents in chunks of 250 bytes (3 …) and the last chunk (1).
     static const DxfCodec mtextChunk = READ_ONLY(ZcDbMText, { o->contents_ += in.text(tag); });
-    static const DxfCodec mtextContents = CODEC(ZcDbMText, { o->contents_ += in.text(tag); },
+    static const DxfCodec mtextContents = CODEC(ZcDbMText,
+        {
+            o->contents_ += in.text(tag);
+            // Older files decode their \U+XXXX line by line: one cut between two chunks is
+            // decoded once they are joined.
+            if (in.database().version() < ZcDbDwgVersion::kR2007)
+                o->contents_ = decodeUnicodeEscapes(o->contents_);
+        },
         {
             std::string_view rest = o->contents_;
             while (rest.size() > kMTextChunkSize) {

@@ -11,7 +11,8 @@ namespace {
 
 void WriteBytes(png_structp png, png_bytep data, png_size_t size)
 {
-    if (!static_cast<SafeSave*>(png_get_io_ptr(png))->write({reinterpret_cast<const char*>(data), size}))
+    auto* file = static_cast<SafeSave*>(png_get_io_ptr(png));
+    if (!file->write({reinterpret_cast<const char*>(data), size}))
         png_error(png, "write failed");
 }
 

@@ -37,11 +37,12 @@ std::string WriteGreyPng(cairo_surface_t* image, const std::filesystem::path& fi
             out[row * outStride + x] = GreyOf(pixels[x]);
     }
     cairo_surface_mark_dirty(grey.get());
-    SafeSave out(file);
-    const cairo_status_t status = cairo_surface_write_to_png_stream(grey.get(), WriteToSafeSave, &out);
-    std::string problem = CairoOutputProblem(out, status);
+    SafeSave png(file);
+    const cairo_status_t status =
+        cairo_surface_write_to_png_stream(grey.get(), WriteToSafeSave, &png);
+    std::string problem = CairoOutputProblem(png, status);
     if (problem.empty())
-        problem = out.commit();
+        problem = png.commit();
     if (problem.empty())
         return {};
     return "cannot write \"" + file.string() + "\": " + problem;

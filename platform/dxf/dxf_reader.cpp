@@ -341,8 +341,11 @@ void SectionReader::readEntities(ZcDbObjectId fixedBlock, std::string_view stop)
             break;
         DxfTag tag;
         reader_.next(tag);
+        const std::size_t blockNames = in_.pendingBlockNames.size();
         DxfReadObject read = readDxfObject(in_, tag.value, DxfCarriedKind::kEntity, tag.line);
         ZcDbObject* o = read.object.get();
+        if (ZcDbBlockReference::cast(o) && in_.pendingBlockNames.size() == blockNames)
+            reader_.fail(tag.line, "INSERT names no block (group 2)");
         const bool part = ZcDbAttribute::cast(o) || tag.value == "VERTEX" || ZcDbSequenceEnd::cast(o);
         if (part && sequenceOwner) {
             read.owner = sequenceOwner->objectId();

@@ -71,6 +71,18 @@ int findField(const DxfClass& cls, int part, int code, const std::bitset<64>& se
     return -1;
 }
 
+// Whether a group repeats one that already filled a field of the part (of any part before the
+// first marker): the file gives two values for one field.
+bool repeatsField(const DxfClass& cls, int part, int code, const std::bitset<64>& seen)
+{
+    for (std::size_t i = 0; i < cls.fields.size(); ++i) {
+        const DxfField& f = cls.fields[i];
+        if (f.code == code && seen[i] && (part < 0 || f.part == part))
+            return true;
+    }
+    return false;
+}
+
 int partOfMarker(const DxfClass& cls, std::string_view marker, int current)
 {
     for (std::size_t i = static_cast<std::size_t>(current + 1); i < cls.parts.size(); ++i)
@@ -173,6 +185,9 @@ DxfReadObject readDxfObject(DxfIn& in, std::string_view type, DxfCarriedKind car
         if (tag.code == 101)
             verbatim = true;
         const int index = verbatim ? -1 : findField(cls, part, tag.code, seen);
+        if (index < 0 && !verbatim && repeatsField(cls, part, tag.code, seen))
+            in.reader().fail(tag.line, std::string(type) + " gives group " + std::to_string(tag.code) +
+                                           " a second time");
         if (index < 0) {
             const std::uint8_t where = verbatim ? ZcDbCarriedTag::kUnknownPart
                                        : part < 0 ? kHeaderPart

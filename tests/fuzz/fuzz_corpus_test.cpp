@@ -59,6 +59,9 @@ TEST(FuzzCorpus, EachReproducerGivesItsOwnError)
         {"hang_self_insert_x2", "", "inserts itself"},
         {"hang_model_space_inserts_itself_x2", "", "block \"*Model_Space\" inserts itself"},
         {"hang_block_chain_10x8", "", "would draw more than 20000000 entities"},
+        {"line_end_point_twice", "LINE gives group 11 a second time", ""},
+        {"insert_without_block_name", "INSERT names no block (group 2)", ""},
+        {"carriage_return_inside_a_value", "a carriage return inside the line", ""},
         {"abort_render_lwpoly_bulge_1e308_r2013", "", ""},
         {"abort_render_bulge_1e200", "", ""},
     };

@@ -166,36 +166,10 @@ void DrawingWriter::tables()
 
 void DrawingWriter::table(const ZcDbSymbolTable* t)
 {
-    std::vector<const ZcDbObject*> records;
+    writeDxfObject(out_, t);
     for (const ZcDbObjectId& id : t->recordIds())
         if (const ZcDbObject* r = objectOf(id))
-            records.push_back(r);
-    out_.tag(0, "TABLE");
-    out_.tag(2, t->dxfName());
-    out_.handle(5, t->handle());
-    if (!out_.isR12()) {
-        writeDxfOwnership(out_, t);
-        out_.handle(330, t->ownerId());
-    }
-    bool countWritten = false;
-    for (const ZcDbCarriedTagView& c : t->carriedTags()) {
-        if (c.tag.code == 100 && out_.isR12())
-            continue;
-        out_.tag(c.tag.code, c.tag.value);
-        if (c.tag.code == 100 && c.tag.value == "AcDbSymbolTable") {
-            out_.integer(70, static_cast<long long>(records.size()));
-            countWritten = true;
-        }
-    }
-    if (!countWritten) {
-        if (!out_.isR12())
-            out_.tag(100, "AcDbSymbolTable");
-        out_.integer(70, static_cast<long long>(records.size()));
-    }
-    for (const ZcDbTag& x : t->xDataTags())
-        out_.tag(x.code, x.value);
-    for (const ZcDbObject* r : records)
-        writeDxfObject(out_, r);
+            writeDxfObject(out_, r);
     out_.tag(0, "ENDTAB");
 }
 

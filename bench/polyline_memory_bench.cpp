@@ -1,15 +1,17 @@
 // Memory of a drawing whose one polyline has a million vertices, as an old-style POLYLINE (a
 // VERTEX entity each, as ezdxf writes them) and as the same points in one LWPOLYLINE: the heap the
-// loaded drawing keeps per vertex, and the process's peak resident memory while it loads.
+// loaded drawing keeps per vertex, and how far resident memory rises while it loads, above the
+// file's text the reader is given.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <string>
 
-#include "platform/dxf/dxf_reader.h"
 #include "platform/db/database.h"
+#include "platform/dxf/dxf_reader.h"
 
 namespace {
 
@@ -58,15 +60,21 @@ std::size_t HeapInUse()
     return info.uordblks + info.hblkhd;
 }
 
-// The peak resident set is reset (Linux) so that it shows the load alone.
-void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-double PeakMemoryMb()
+// A figure of /proc/self/status in MB: VmRSS now, VmHWM the peak since the last reset.
+double StatusMb(const std::string& field)
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024.0;
     return 0.0;
+}
+
+// Resident memory now, with freed memory handed back and the peak reset (Linux) to it.
+double StartMemoryMb()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return StatusMb("VmRSS");
 }
 
 void Load(benchmark::State& state, std::string (*makeText)())
@@ -75,7 +83,7 @@ void Load(benchmark::State& state, std::string (*makeText)())
     for (auto _ : state) {
         state.PauseTiming();
         std::string copy = text;
-        ResetPeakMemory();
+        const double memoryBefore = StartMemoryMb();
         const std::size_t heapBefore = HeapInUse() - copy.size();
         state.ResumeTiming();
         const DxfLoadResult drawing = readDxfText(std::move(copy), "generated.dxf");
@@ -83,7 +91,7 @@ void Load(benchmark::State& state, std::string (*makeText)())
         if (!drawing.ok()) state.SkipWithError(drawing.error.text().c_str());
         state.counters["bytes_per_vertex"] =
             static_cast<double>(HeapInUse() - heapBefore) / kVertices;
-        state.counters["peak_MB"] = PeakMemoryMb();
+        state.counters["load_peak_MB"] = StatusMb("VmHWM") - memoryBefore;
         state.counters["text_MB"] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
         state.ResumeTiming();
     }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <strings.h>
 
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
 #include "platform/db/resbuf.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "marvo/frame/drawing_settings.h"
 #include "marvo/frame/registry_reader.h"
-#include "marvo/frame/resource_ids.h"
 #include "marvo/geometry/angles.h"
+#include "marvo/resources/resource_ids.h"
 #include "marvo/signals/signal_description.h"
 #include "marvo/toolkit/block_attributes.h"
 #include "marvo/toolkit/finite_placement.h"

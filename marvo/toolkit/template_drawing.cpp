@@ -1,6 +1,6 @@
 #include "marvo/toolkit/template_drawing.h"
 
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
 #include "marvo/toolkit/block_definitions.h"
 #include "marvo/toolkit/block_names.h"
 #include "marvo/toolkit/host_commands.h"

@@ -1,4 +1,4 @@
-#include "marvo/frame/description_blocks.h"
+#include "marvo/toolkit/description_blocks.h"
 
 #include "marvo/frame/drawing_settings.h"
 #include "marvo/frame/registry_reader.h"

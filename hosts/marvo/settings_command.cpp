@@ -5,6 +5,7 @@
 #include "hosts/marvo/plugin_host.h"
 #include "hosts/marvo/settings_values.h"
 #include "hosts/marvo/subcommands.h"
+#include "marvo/settings/settings_writer.h"
 #include "platform/db/database.h"
 #include "platform/script/drawing_file.h"
 #include "platform/sys/plugin_module.h"

@@ -4,15 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <strings.h>
 
-#include "marvo/frame/named_dictionary.h"
-#include "marvo/frame/xdata.h"
-#include "marvo/toolkit/block_names.h"
-#include "platform/db/database.h"
-#include "platform/db/tag.h"
-#include "platform/db/xrecord.h"
+#include "marvo/settings/block_names.h"
 #include "platform/dxf/quoted_input.h"
 
 namespace {
@@ -75,68 +69,7 @@ std::string ParseShort(const std::string& text, int& field)
     return {};
 }
 
-resbuf* StoredItem(const SettingsItem& item, const DrawingSettings& settings)
-{
-    resbuf* value = zcutNewRb(StoredGroupCode(item.kind));
-    switch (item.kind) {
-    case Kind::kReal:
-        value->resval.rreal = settings.*std::get<double S::*>(item.field);
-        break;
-    case Kind::kShort:
-        value->resval.rint = static_cast<short>(settings.*std::get<int S::*>(item.field));
-        break;
-    case Kind::kText:
-    case Kind::kFlag:
-        zcutSetRbString(value, FormatSetting(item, settings).c_str());
-        break;
-    }
-    return value;
-}
-
-ResbufChain SettingsChain(const DrawingSettings& settings)
-{
-    ResbufChain chain(zcutNewRb(1001));
-    zcutSetRbString(chain.get(), kSettingsApplication);
-    resbuf* last = chain.get();
-    for (const SettingsItem& item : SettingsItems())
-        last = last->rbnext = StoredItem(item, settings);
-    return chain;
-}
-
-// The settings entry open for write, made as an empty xrecord when the dictionary lacks it.
-ZcDbObjectPointer<ZcDbObject> SettingsEntry()
-{
-    ZcDbObjectPointer<ZcDbDictionary> dictionary = GetNamedDictionary(kSettingsDictionary);
-    if (!dictionary)
-        return {};
-    if (ZcDbObjectPointer<ZcDbObject> entry = GetDictionaryEntry(*dictionary.object(), kSettingsEntry))
-        return entry;
-    if (dictionary->upgradeOpen() != Zcad::eOk)
-        return {};
-    auto record = std::make_unique<ZcDbXrecord>();
-    ZcDbObjectId id;
-    if (dictionary->setAt(kSettingsEntry, record.get(), id) != Zcad::eOk)
-        return {};
-    record.release()->close();
-    return ZcDbObjectPointer<ZcDbObject>(id, ZcDb::kForWrite);
-}
-
 }  // namespace
-
-std::string FormatSetting(const SettingsItem& item, const DrawingSettings& settings)
-{
-    switch (item.kind) {
-    case Kind::kText:
-        return settings.*std::get<std::string S::*>(item.field);
-    case Kind::kReal:
-        return formatDouble(settings.*std::get<double S::*>(item.field));
-    case Kind::kFlag:
-        return settings.*std::get<bool S::*>(item.field) ? "True" : "False";
-    case Kind::kShort:
-        return std::to_string(settings.*std::get<int S::*>(item.field));
-    }
-    return {};
-}
 
 std::string ParseSetting(const SettingsItem& item, const std::string& text, DrawingSettings& settings)
 {
@@ -160,20 +93,4 @@ const SettingsItem* FindSettingsItem(const std::string& name)
             return &item;
     }
     return nullptr;
-}
-
-std::string StoreDrawingSettings(ZcDbDatabase& database, const DrawingSettings& settings)
-{
-    ZcDbDatabase* previous = zcdbWorkingDatabase();
-    zcdbSetWorkingDatabase(&database);
-    std::string error;
-    if (ZcDbObjectPointer<ZcDbObject> entry = SettingsEntry()) {
-        const Zcad::ErrorStatus es = WriteXData(*entry.object(), *SettingsChain(settings));
-        if (es != Zcad::eOk)
-            error = std::string("cannot store the settings: ") + Zcad::errorStatusText(es);
-    } else {
-        error = "cannot make the settings entry \"" + std::string(kSettingsEntry) + "\"";
-    }
-    zcdbSetWorkingDatabase(previous);
-    return error;
 }

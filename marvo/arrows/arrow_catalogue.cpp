@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
 
 namespace {
 

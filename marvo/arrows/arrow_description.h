@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "marvo/arrows/arrow_insertion.h"
-#include "marvo/frame/drawing_settings.h"
+#include "marvo/settings/drawing_settings.h"
 #include "platform/db/object_id.h"
 
 // Where the arrow lies and how its description is placed and drawn.

@@ -5,10 +5,10 @@
 
 #include "marvo/arrows/arrow_block.h"
 #include "marvo/arrows/arrow_description.h"
-#include "marvo/frame/description_blocks.h"
-#include "marvo/frame/resource_ids.h"
 #include "marvo/geometry/angles.h"
+#include "marvo/resources/resource_ids.h"
 #include "marvo/toolkit/block_attributes.h"
+#include "marvo/toolkit/description_blocks.h"
 #include "marvo/toolkit/groups.h"
 #include "marvo/toolkit/point_input.h"
 #include "platform/ed/result_codes.h"

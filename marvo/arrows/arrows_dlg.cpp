@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "marvo/arrows/arrow_catalogue.h"
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
 #include "marvo/toolkit/host_commands.h"
 #include "marvo/ui/catalogue_image_lists.h"
 #include "platform/sys/resources.h"

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
+#include "marvo/settings/block_names.h"
 #include "marvo/toolkit/block_definitions.h"
-#include "marvo/toolkit/block_names.h"
 #include "marvo/toolkit/resource_text.h"
 
 namespace {

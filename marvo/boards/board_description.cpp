@@ -5,7 +5,7 @@
 
 #include "marvo/boards/sign_board.h"
 #include "marvo/frame/destination.h"
-#include "marvo/frame/drawing_settings.h"
+#include "marvo/settings/drawing_settings.h"
 #include "marvo/toolkit/attribute_tags.h"
 #include "platform/db/block_reference.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "marvo/boards/board_insertion.h"
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
 #include "marvo/toolkit/host_commands.h"
 #include "platform/sys/resources.h"
 #include "platform/ui/data_exchange.h"

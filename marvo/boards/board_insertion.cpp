@@ -9,7 +9,7 @@
 #include "marvo/boards/direction_board.h"
 #include "marvo/boards/place_name_board.h"
 #include "marvo/boards/sign_board.h"
-#include "marvo/frame/drawing_settings.h"
+#include "marvo/settings/drawing_settings.h"
 #include "marvo/toolkit/groups.h"
 #include "marvo/toolkit/host_commands.h"
 

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cstdint>
 
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
 #include "marvo/toolkit/colors.h"
 #include "platform/sys/resources.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "marvo/curves/basket_curve.h"
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
 #include "marvo/toolkit/model_space.h"
 #include "marvo/toolkit/point_input.h"
 #include "platform/db/polyline.h"

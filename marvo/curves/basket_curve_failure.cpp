@@ -1,6 +1,6 @@
 #include "marvo/curves/basket_curve_failure.h"
 
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
 
 int BasketCurveFailureMessageId(BasketCurveFailure failure)
 {

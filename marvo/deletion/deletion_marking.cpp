@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "marvo/deletion/deletion_cross.h"
-#include "marvo/frame/drawing_settings.h"
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
+#include "marvo/settings/drawing_settings.h"
 #include "marvo/toolkit/attribute_tags.h"
 #include "marvo/toolkit/block_definitions.h"
 #include "platform/db/block_reference.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "marvo/frame/drawing_settings.h"
+#include "marvo/settings/drawing_settings.h"
 
 // What an element is in the plan; the value is also its row in the destination list.
 enum class Destination : int { Existing = 0, Designed = 1, Temporary = 2, Deleted = 3 };

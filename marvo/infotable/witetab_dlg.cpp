@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 
-#include "marvo/frame/resource_ids.h"
 #include "marvo/infotable/infotable_block.h"
 #include "marvo/infotable/text_size.h"
+#include "marvo/resources/resource_ids.h"
 #include "marvo/toolkit/block_attributes.h"
 #include "marvo/toolkit/block_definitions.h"
 #include "marvo/toolkit/colors.h"

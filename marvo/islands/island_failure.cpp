@@ -1,6 +1,6 @@
 #include "marvo/islands/island_failure.h"
 
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
 
 int IslandFailureMessageId(IslandFailure failure)
 {

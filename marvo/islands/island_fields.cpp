@@ -1,6 +1,6 @@
 #include "marvo/islands/island_fields.h"
 
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
 
 namespace {
 

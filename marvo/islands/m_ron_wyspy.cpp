@@ -3,9 +3,9 @@
 #include <optional>
 #include <variant>
 
-#include "marvo/frame/resource_ids.h"
 #include "marvo/islands/island_drawing.h"
 #include "marvo/islands/island_fields.h"
+#include "marvo/resources/resource_ids.h"
 #include "marvo/toolkit/point_input.h"
 #include "platform/ed/result_codes.h"
 #include "platform/sys/resources.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "marvo/frame/xdata.h"
+#include "marvo/settings/xdata.h"
 #include "platform/db/object.h"
 #include "platform/db/object_pointer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "marvo/frame/drawing_settings.h"
+#include "marvo/settings/drawing_settings.h"
 #include "platform/db/object_id.h"
 
 // A road axis and the way its chainage runs, while the command runs. The axis carries the

@@ -5,11 +5,11 @@
 #include <strings.h>
 #include <vector>
 
-#include "marvo/frame/drawing_settings.h"
-#include "marvo/frame/resource_ids.h"
 #include "marvo/kilometrage/axis_state.h"
 #include "marvo/kilometrage/post_labels.h"
 #include "marvo/kilometrage/post_selection.h"
+#include "marvo/resources/resource_ids.h"
+#include "marvo/settings/drawing_settings.h"
 #include "marvo/toolkit/host_commands.h"
 #include "marvo/toolkit/pick_input.h"
 #include "marvo/toolkit/value_input.h"

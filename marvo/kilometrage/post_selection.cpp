@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "marvo/frame/xdata.h"
+#include "marvo/settings/xdata.h"
 #include "marvo/toolkit/pick_input.h"
 #include "platform/ed/result_codes.h"
 

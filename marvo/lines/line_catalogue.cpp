@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "marvo/frame/resource_ids.h"
 #include "marvo/resources/build_language.h"
+#include "marvo/resources/resource_ids.h"
 #include "platform/sys/resources.h"
 
 namespace {

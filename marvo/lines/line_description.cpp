@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <utility>
 
-#include "marvo/frame/description_blocks.h"
 #include "marvo/frame/destination.h"
 #include "marvo/geometry/angles.h"
 #include "marvo/lines/line_catalogue.h"
 #include "marvo/toolkit/attribute_tags.h"
 #include "marvo/toolkit/block_attributes.h"
+#include "marvo/toolkit/description_blocks.h"
 #include "marvo/toolkit/entity_properties.h"
 #include "marvo/toolkit/groups.h"
 #include "marvo/toolkit/pick_input.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "marvo/frame/drawing_settings.h"
+#include "marvo/settings/drawing_settings.h"
 #include "platform/db/object_id.h"
 #include "platform/ge/point3d.h"
 

@@ -4,12 +4,12 @@
 #include <optional>
 #include <vector>
 
-#include "marvo/frame/drawing_settings.h"
-#include "marvo/frame/resource_ids.h"
 #include "marvo/lines/line_catalogue.h"
 #include "marvo/lines/line_description.h"
 #include "marvo/lines/line_style.h"
 #include "marvo/lines/section_cut.h"
+#include "marvo/resources/resource_ids.h"
+#include "marvo/settings/drawing_settings.h"
 #include "marvo/toolkit/model_space.h"
 #include "marvo/toolkit/pick_input.h"
 #include "marvo/toolkit/point_input.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "marvo/frame/resource_ids.h"
 #include "marvo/lines/line_catalogue.h"
+#include "marvo/resources/resource_ids.h"
 #include "marvo/toolkit/host_commands.h"
 #include "marvo/toolkit/linetypes.h"
 #include "marvo/toolkit/model_space.h"

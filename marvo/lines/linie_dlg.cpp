@@ -1,7 +1,7 @@
 #include "marvo/lines/linie_dlg.h"
 
-#include "marvo/frame/resource_ids.h"
 #include "marvo/lines/line_marking.h"
+#include "marvo/resources/resource_ids.h"
 #include "marvo/toolkit/host_commands.h"
 #include "marvo/ui/catalogue_image_lists.h"
 #include "platform/sys/resources.h"

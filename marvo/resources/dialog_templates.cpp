@@ -1,7 +1,7 @@
 #include "marvo/resources/dialog_templates.h"
 
-#include "marvo/frame/resource_ids.h"
 #include "marvo/resources/language.h"
+#include "marvo/resources/resource_ids.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "marvo/frame/resource_ids.h"
 #include "marvo/resources/language.h"
+#include "marvo/resources/resource_ids.h"
 
 namespace {
 

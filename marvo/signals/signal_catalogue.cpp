@@ -1,6 +1,6 @@
 #include "marvo/signals/signal_catalogue.h"
 
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
 
 std::vector<M_RoadSign> BuildSignalCatalogue()
 {

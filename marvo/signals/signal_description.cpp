@@ -1,6 +1,6 @@
 #include "marvo/signals/signal_description.h"
 
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
 #include "marvo/toolkit/attribute_tags.h"
 #include "marvo/toolkit/block_attributes.h"
 #include "marvo/toolkit/finite_placement.h"

@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "marvo/frame/drawing_settings.h"
 #include "marvo/frame/registry_reader.h"
-#include "marvo/frame/resource_ids.h"
 #include "marvo/geometry/angles.h"
+#include "marvo/resources/resource_ids.h"
+#include "marvo/settings/drawing_settings.h"
 #include "marvo/signals/signal_description.h"
 #include "marvo/toolkit/block_attributes.h"
 #include "marvo/toolkit/finite_placement.h"

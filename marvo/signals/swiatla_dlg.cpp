@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
 #include "marvo/signals/signal_insertion.h"
 #include "marvo/ui/catalogue_image_lists.h"
 #include "platform/sys/resources.h"

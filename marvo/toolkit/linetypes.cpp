@@ -4,7 +4,6 @@
 #include "platform/db/database.h"
 #include "platform/db/linetype_table.h"
 #include "platform/db/object_pointer.h"
-#include "platform/dxf/linetype_file.h"
 
 namespace {
 
@@ -22,5 +21,5 @@ void EnsureLinetype(const std::string& name)
     if (database == nullptr || HasLinetype(*database, name))
         return;
     const std::string folder = ReadInstallPath(kInstallKey, kInstallValue);
-    zcdbLoadLineTypeFile(*database, name, folder + "/Marvo.lin");
+    database->loadLineTypeFile(name, folder + "/Marvo.lin");
 }

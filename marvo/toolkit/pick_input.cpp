@@ -1,6 +1,6 @@
 #include "marvo/toolkit/pick_input.h"
 
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
 #include "marvo/toolkit/coordinates.h"
 #include "marvo/toolkit/model_space.h"
 #include "marvo/toolkit/point_input.h"

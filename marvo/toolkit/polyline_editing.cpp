@@ -9,7 +9,7 @@
 #include "marvo/geometry/angles.h"
 #include "marvo/geometry/bulges.h"
 #include "marvo/geometry/lines.h"
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
 #include "marvo/toolkit/entity_properties.h"
 #include "marvo/toolkit/host_commands.h"
 #include "marvo/toolkit/model_space.h"

@@ -1,13 +1,11 @@
 #include "marvo/toolkit/template_drawing.h"
 
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
+#include "marvo/settings/block_names.h"
 #include "marvo/toolkit/block_definitions.h"
-#include "marvo/toolkit/block_names.h"
 #include "marvo/toolkit/host_commands.h"
 #include "marvo/toolkit/resource_text.h"
 #include "platform/db/database.h"
-#include "platform/dxf/drawing_insert.h"
-#include "platform/dxf/dxf_reader.h"
 
 namespace {
 
@@ -22,15 +20,16 @@ bool IsControlCharacter(char c)
 // Reads the template into a side drawing and copies its model space in as the block.
 void ReadTemplate(ZcDbDatabase& database, const std::string& name, const std::string& path)
 {
-    const DxfLoadResult loaded = readDxfFile(path);
-    if (!loaded.ok()) {
+    ZcDbDatabase side(false);
+    const bool read = side.readDwgFile(path) == Zcad::eOk;
+    if (!read) {
         PrintText("\nError reading a dwg-file.");
         PrintText(path);
     }
+    // A file that fails part way leaves part of a drawing: nothing of it is inserted.
     const ZcDbDatabase nothingRead(false);
-    const ZcDbDatabase& side = loaded.ok() ? *loaded.database : nothingRead;
     ZcDbObjectId blockId;
-    const Zcad::ErrorStatus inserted = zcdbInsertDrawing(database, name, side, blockId);
+    const Zcad::ErrorStatus inserted = database.insert(blockId, name, read ? side : nothingRead);
     if (inserted == Zcad::eOk)
         return;
     PrintText("\nError inserting a block.");

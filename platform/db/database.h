@@ -111,6 +111,24 @@ public:
     // A unique name for anonymous things ("*U" → "*U7", "*A" → "*A3").
     std::string nextAnonymousName(const std::string& prefix);
 
+    // Fills a new database, made without the default drawing, from a drawing file (platform/dxf
+    // reads it). eFileNotFound / eFileAccessErr when the file cannot be read, eBadDxfFile when it
+    // is no drawing we read (the database then holds what came before the fault: use it no
+    // further), eInvalidInput when the database is not empty.
+    Zcad::ErrorStatus readDwgFile(const std::string& fileName);
+    // Copies the source drawing's model space in as a new block definition named blockName, its
+    // origin the source's insertion base ($INSBASE), leaving the source as it is. The layers,
+    // linetypes, text styles, applications and nested blocks the copied entities use come along
+    // when this drawing lacks them; everything copied takes fresh handles. eDuplicateRecordName
+    // when this drawing already has a block of that name; eSelfReference, with nothing copied,
+    // when a block would contain itself.
+    Zcad::ErrorStatus insert(ZcDbObjectId& blockId, const std::string& blockName,
+                             const ZcDbDatabase& source);
+    // Loads the linetype `name` (case does not matter) from a linetype file. eFileNotFound /
+    // eFileAccessErr when the file cannot be read, eBadDxfFile when it is not a linetype file,
+    // eKeyNotFound when it lacks the name, eDuplicateRecordName when the drawing already has it.
+    Zcad::ErrorStatus loadLineTypeFile(const std::string& name, const std::string& fileName);
+
     // Every slot, for readers and writers that walk the whole drawing.
     const std::deque<ZcDbObjectSlot>& slots() const { return slots_; }
 

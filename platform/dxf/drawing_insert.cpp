@@ -1,4 +1,4 @@
-#include "platform/dxf/drawing_insert.h"
+#include "platform/db/database.h"
 
 #include <algorithm>
 #include <cmath>
@@ -271,12 +271,12 @@ ZcGePoint3d InsertionBase(const ZcDbDatabase& drawing)
 
 }  // namespace
 
-Zcad::ErrorStatus zcdbInsertDrawing(ZcDbDatabase& target, const std::string& blockName,
-                                    const ZcDbDatabase& source, ZcDbObjectId& blockId)
+Zcad::ErrorStatus ZcDbDatabase::insert(ZcDbObjectId& blockId, const std::string& blockName,
+                                     const ZcDbDatabase& source)
 {
     if (CycleSearch(blockName).InsertsItself(source.modelSpaceId()))
         return Zcad::eSelfReference;
-    DrawingCopier copier(target, source);
+    DrawingCopier copier(*this, source);
     if (const auto es = copier.CopyBlock(blockName, source.modelSpaceId(), blockId); es != Zcad::eOk)
         return es;
     const ZcDbObjectPointer<ZcDbBlockTableRecord> block(blockId, ZcDb::kForWrite);

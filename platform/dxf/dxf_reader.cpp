@@ -427,39 +427,32 @@ void SectionReader::ensureBasics()
     }
 }
 
-}  // namespace
-
-DxfLoadResult readDxfText(std::string text, const std::string& fileName)
+// Reads the drawing's text into an empty database; the error when it is no drawing we read.
+std::optional<DxfError> readInto(ZcDbDatabase& db, std::string text, const std::string& fileName)
 {
-    DxfLoadResult result;
-    if (text.rfind("AutoCAD Binary DXF", 0) == 0) {
-        result.error = {fileName, 1, "binary DXF is not supported, expected an ASCII DXF drawing"};
-        return result;
-    }
+    if (text.rfind("AutoCAD Binary DXF", 0) == 0)
+        return DxfError{fileName, 1, "binary DXF is not supported, expected an ASCII DXF drawing"};
     const std::string acadver = headerValue(text, "$ACADVER");
     const ZcDbDwgVersion version = versionOf(acadver);
     if (version < ZcDbDwgVersion::kR2007)
         text = decodeLegacyText(text, headerValue(text, "$DWGCODEPAGE"));
-    auto db = std::make_unique<ZcDbDatabase>(false);
-    db->setVersion(version);
+    db.setVersion(version);
     try {
         DxfTagReader reader(text, fileName);
-        SectionReader sections(reader, *db);
+        SectionReader sections(reader, db);
         sections.readFile();
     } catch (const DxfReadError& e) {
-        result.error = e.error;
-        return result;
+        return e.error;
     }
-    result.database = std::move(db);
-    return result;
+    return std::nullopt;
 }
 
-DxfLoadResult readDxfFile(const std::string& path)
+// The file's whole text; empty with `why` set when it cannot be read.
+std::string readFileText(const std::string& path, std::string& why)
 {
-    const auto failed = [&path](const std::string& why) {
-        DxfLoadResult result;
-        result.error = {path, 0, why};
-        return result;
+    const auto failed = [&why](const std::string& reason) {
+        why = reason;
+        return std::string();
     };
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
@@ -484,5 +477,42 @@ DxfLoadResult readDxfFile(const std::string& path)
     }
     if (file.bad())
         return failed("reading the file failed");
+    return text;
+}
+
+}  // namespace
+
+DxfLoadResult readDxfText(std::string text, const std::string& fileName)
+{
+    DxfLoadResult result;
+    auto db = std::make_unique<ZcDbDatabase>(false);
+    if (std::optional<DxfError> error = readInto(*db, std::move(text), fileName)) {
+        result.error = std::move(*error);
+        return result;
+    }
+    result.database = std::move(db);
+    return result;
+}
+
+DxfLoadResult readDxfFile(const std::string& path)
+{
+    std::string why;
+    std::string text = readFileText(path, why);
+    if (!why.empty()) {
+        DxfLoadResult result;
+        result.error = {path, 0, why};
+        return result;
+    }
     return readDxfText(std::move(text), path);
+}
+
+Zcad::ErrorStatus ZcDbDatabase::readDwgFile(const std::string& fileName)
+{
+    if (!slots().empty())
+        return Zcad::eInvalidInput;
+    std::string why;
+    std::string text = readFileText(fileName, why);
+    if (!why.empty())
+        return std::filesystem::exists(fileName) ? Zcad::eFileAccessErr : Zcad::eFileNotFound;
+    return readInto(*this, std::move(text), fileName) ? Zcad::eBadDxfFile : Zcad::eOk;
 }

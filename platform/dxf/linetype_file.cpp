@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/db/database.h"
 #include "platform/db/linetype_table.h"
 #include "platform/db/object_pointer.h"
 
@@ -118,8 +119,7 @@ std::optional<std::vector<LinetypeDefinition>> ParseLinetypeFile(std::string_vie
     return definitions;
 }
 
-Zcad::ErrorStatus zcdbLoadLineTypeFile(ZcDbDatabase& database, const std::string& name,
-                                       const std::string& path)
+Zcad::ErrorStatus ZcDbDatabase::loadLineTypeFile(const std::string& name, const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -134,5 +134,5 @@ Zcad::ErrorStatus zcdbLoadLineTypeFile(ZcDbDatabase& database, const std::string
     const LinetypeDefinition* definition = FindDefinition(*definitions, name);
     if (definition == nullptr)
         return Zcad::eKeyNotFound;
-    return AddLinetype(database, *definition);
+    return AddLinetype(*this, *definition);
 }

@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/db/database.h"
-
 // One linetype of a linetype file: "*NAME,description" then "A,dash,dash,…" (a positive length
 // is a dash, a negative one a gap, 0 a dot).
 struct LinetypeDefinition {
@@ -18,10 +16,3 @@ struct LinetypeDefinition {
 // Every linetype of a linetype file's text, in file order; the linetype named first wins when a
 // name repeats. None when a line cannot be read; line then holds its number.
 std::optional<std::vector<LinetypeDefinition>> ParseLinetypeFile(std::string_view text, int& line);
-
-// Loads the linetype `name` (case does not matter) from the linetype file into the drawing.
-// eFileNotFound / eFileAccessErr when the file cannot be read, eBadDxfFile when it is not a
-// linetype file, eKeyNotFound when it lacks the name, eDuplicateRecordName when the drawing
-// already has it.
-Zcad::ErrorStatus zcdbLoadLineTypeFile(ZcDbDatabase& database, const std::string& name,
-                                       const std::string& path);

@@ -5,10 +5,10 @@
 
 #include "marvo/lines/line_catalogue.h"
 #include "marvo/lines/line_style.h"
+#include "platform/db/database.h"
 #include "platform/db/linetype_table.h"
 #include "platform/db/object_pointer.h"
 #include "platform/db/polyline.h"
-#include "platform/dxf/linetype_file.h"
 #include "tools/catalogue_icons/icon_frame.h"
 #include "tools/pictures/model_space.h"
 
@@ -26,7 +26,7 @@ std::string LoadLinetype(ZcDbDatabase& drawing, const std::string& name, const s
 {
     if (name == kContinuous)
         return {};
-    const Zcad::ErrorStatus status = zcdbLoadLineTypeFile(drawing, name, file);
+    const Zcad::ErrorStatus status = drawing.loadLineTypeFile(name, file);
     if (status == Zcad::eOk || status == Zcad::eDuplicateRecordName)
         return {};
     return "cannot load the linetype \"" + name + "\" from \"" + file + "\"";

@@ -5,8 +5,8 @@
 #include <iostream>
 #include <string>
 
-#include "marvo/frame/resource_ids.h"
 #include "marvo/resources/island_pictures.h"
+#include "marvo/resources/resource_ids.h"
 #include "platform/db/font_finder.h"
 #include "tools/island_pictures/sketch/island_sketch.h"
 #include "tools/pictures/picture_folder.h"

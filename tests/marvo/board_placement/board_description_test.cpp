@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "marvo/boards/board_placement.h"
-#include "marvo/frame/drawing_settings.h"
+#include "marvo/settings/drawing_settings.h"
 #include "tests/marvo/board_placement/placement_session.h"
 
 namespace {

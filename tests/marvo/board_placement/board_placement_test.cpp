@@ -5,7 +5,7 @@
 #include <cfloat>
 #include <functional>
 
-#include "marvo/frame/drawing_settings.h"
+#include "marvo/settings/drawing_settings.h"
 #include "platform/db/leader.h"
 #include "tests/marvo/board_placement/placement_session.h"
 #include "tests/marvo/settings/settings_record.h"

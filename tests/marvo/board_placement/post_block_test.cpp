@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "marvo/boards/board_placement.h"
-#include "marvo/frame/drawing_settings.h"
+#include "marvo/settings/drawing_settings.h"
 #include "platform/db/circle.h"
 #include "platform/db/hatch.h"
 #include "tests/marvo/board_placement/placement_session.h"

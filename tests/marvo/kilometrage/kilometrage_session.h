@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "marvo/frame/xdata.h"
+#include "marvo/settings/xdata.h"
 #include "marvo/toolkit/block_attributes.h"
 #include "marvo/toolkit/block_definitions.h"
 #include "marvo/toolkit/model_space.h"

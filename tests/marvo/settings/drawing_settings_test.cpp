@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "marvo/frame/drawing_settings.h"
-#include "marvo/frame/named_dictionary.h"
-#include "marvo/frame/settings_items.h"
+#include "marvo/settings/drawing_settings.h"
+#include "marvo/settings/named_dictionary.h"
+#include "marvo/settings/settings_items.h"
 #include "tests/marvo/settings/plug_in_session.h"
 #include "tests/marvo/settings/settings_record.h"
 

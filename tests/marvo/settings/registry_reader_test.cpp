@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "marvo/frame/command_guard.h"
-#include "marvo/frame/description_blocks.h"
 #include "marvo/frame/registry_reader.h"
+#include "marvo/toolkit/description_blocks.h"
 #include "platform/db/polyline.h"
 #include "platform/ui/message_box.h"
 #include "tests/marvo/settings/plug_in_session.h"

@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "marvo/frame/drawing_settings.h"
-#include "marvo/frame/xdata.h"
+#include "marvo/settings/drawing_settings.h"
+#include "marvo/settings/xdata.h"
 #include "platform/db/dictionary.h"
 #include "platform/db/object_pointer.h"
 #include "platform/db/xrecord.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
 #include "tests/marvo/toolkit/scripted_editor.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include "platform/db/attribute.h"
 #include "platform/db/block_reference.h"
 #include "platform/db/block_table.h"
+#include "platform/db/database.h"
 #include "platform/db/layer_table.h"
 #include "platform/db/line.h"
 #include "platform/db/object_pointer.h"
 #include "platform/db/text.h"
 #include "platform/db/text_style_table.h"
-#include "platform/dxf/drawing_insert.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST(InsertDrawing, CopiesModelSpaceWithTheRecordsAndBlocksItUses)
     const Template from;
     ZcDbDatabase target;
     ZcDbObjectId blockId;
-    ASSERT_EQ(zcdbInsertDrawing(target, "P_Description_Horizontal", from.source, blockId), Zcad::eOk);
+    ASSERT_EQ(target.insert(blockId, "P_Description_Horizontal", from.source), Zcad::eOk);
 
     const ZcDbObjectPointer<ZcDbBlockTableRecord> block(blockId, ZcDb::kForRead);
     ASSERT_TRUE(block);
@@ -111,8 +111,8 @@ TEST(InsertDrawing, RefusesANameTheTargetAlreadyHas)
     const Template from;
     ZcDbDatabase target;
     ZcDbObjectId blockId;
-    ASSERT_EQ(zcdbInsertDrawing(target, "D", from.source, blockId), Zcad::eOk);
-    EXPECT_EQ(zcdbInsertDrawing(target, "D", from.source, blockId), Zcad::eDuplicateRecordName);
+    ASSERT_EQ(target.insert(blockId, "D", from.source), Zcad::eOk);
+    EXPECT_EQ(target.insert(blockId, "D", from.source), Zcad::eDuplicateRecordName);
 }
 
 // A drawing whose model space inserts a block named like the one it becomes would make that
@@ -122,7 +122,7 @@ TEST(InsertDrawing, RefusesADrawingThatWouldContainItself)
     const Template from;
     ZcDbDatabase target;
     ZcDbObjectId blockId;
-    EXPECT_EQ(zcdbInsertDrawing(target, "HEAD", from.source, blockId), Zcad::eSelfReference);
+    EXPECT_EQ(target.insert(blockId, "HEAD", from.source), Zcad::eSelfReference);
     EXPECT_FALSE(ZcDbObjectPointer<ZcDbSymbolTable>(target.blockTableId(), ZcDb::kForRead)->has("Head"));
 }
 
@@ -133,7 +133,7 @@ TEST(InsertDrawing, TheBlocksOriginIsTheDrawingsInsertionBase)
                                     {{9, "$INSBASE"}, {10, "100.0"}, {20, "100.0"}, {30, "0.0"}});
     ZcDbDatabase target;
     ZcDbObjectId blockId;
-    ASSERT_EQ(zcdbInsertDrawing(target, "P_Description_Vertical", from.source, blockId), Zcad::eOk);
+    ASSERT_EQ(target.insert(blockId, "P_Description_Vertical", from.source), Zcad::eOk);
     const ZcDbObjectPointer<ZcDbBlockTableRecord> block(blockId, ZcDb::kForRead);
     EXPECT_EQ(block->origin(), ZcGePoint3d(100, 100, 0));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/db/database.h"
 #include "platform/dxf/linetype_file.h"
 
 namespace {
@@ -44,11 +45,11 @@ TEST(ParseLinetypeFile, ALinetypeWithoutItsPatternIsRefused)
 TEST(LoadLineTypeFile, ReportsAMissingFileAndAMissingName)
 {
     ZcDbDatabase database;
-    EXPECT_EQ(zcdbLoadLineTypeFile(database, "P-1A", "/no/such/Marvo.lin"), Zcad::eFileNotFound);
+    EXPECT_EQ(database.loadLineTypeFile("P-1A", "/no/such/Marvo.lin"), Zcad::eFileNotFound);
     const std::string installed = std::string(MARVO_SOURCE_DIR) + "/install/Marvo.lin";
-    EXPECT_EQ(zcdbLoadLineTypeFile(database, "P-99", installed), Zcad::eKeyNotFound);
-    EXPECT_EQ(zcdbLoadLineTypeFile(database, "p-1a", installed), Zcad::eOk);
-    EXPECT_EQ(zcdbLoadLineTypeFile(database, "P-1A", installed), Zcad::eDuplicateRecordName);
+    EXPECT_EQ(database.loadLineTypeFile("P-99", installed), Zcad::eKeyNotFound);
+    EXPECT_EQ(database.loadLineTypeFile("p-1a", installed), Zcad::eOk);
+    EXPECT_EQ(database.loadLineTypeFile("P-1A", installed), Zcad::eDuplicateRecordName);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "marvo/frame/named_dictionary.h"
+#include "marvo/settings/named_dictionary.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "marvo/frame/drawing_settings.h"
+#include "marvo/settings/drawing_settings.h"
 
-#include "marvo/frame/named_dictionary.h"
-#include "marvo/frame/settings_items.h"
-#include "marvo/frame/xdata.h"
+#include "marvo/settings/named_dictionary.h"
+#include "marvo/settings/settings_items.h"
+#include "marvo/settings/xdata.h"
 #include "platform/sys/resources.h"
 
 namespace {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <variant>
 
-#include "marvo/frame/drawing_settings.h"
+#include "marvo/settings/drawing_settings.h"
 
 struct resbuf;
 
@@ -30,3 +31,8 @@ short StoredGroupCode(SettingsItem::Kind kind);
 // Stores an item's value into its field; false (field unchanged) when the value is not of the
 // item's stored type.
 bool ReadSettingsItem(const SettingsItem& item, const resbuf& value, DrawingSettings& settings);
+
+// An item's value as the user reads and types it, and as the record stores a text or the
+// grouping flag: texts as they are, reals in their shortest exact form, the flag as True or
+// False, the integer in decimal.
+std::string FormatSetting(const SettingsItem& item, const DrawingSettings& settings);

@@ -1,4 +1,4 @@
-#include "marvo/frame/command_table.h"
+#include "marvo/entry/command_table.h"
 
 #include <array>
 

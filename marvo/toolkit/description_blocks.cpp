@@ -1,7 +1,7 @@
-#include "marvo/frame/description_blocks.h"
+#include "marvo/toolkit/description_blocks.h"
 
-#include "marvo/frame/drawing_settings.h"
 #include "marvo/frame/registry_reader.h"
+#include "marvo/settings/drawing_settings.h"
 #include "marvo/toolkit/template_drawing.h"
 
 namespace {

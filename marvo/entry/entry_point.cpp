@@ -1,4 +1,4 @@
-#include "marvo/frame/command_table.h"
+#include "marvo/entry/command_table.h"
 #include "marvo/resources/marvo_resources.h"
 #include "marvo/toolkit/text_style.h"
 #include "platform/ed/command_stack.h"

@@ -1,4 +1,4 @@
-#include "marvo/toolkit/block_names.h"
+#include "marvo/settings/block_names.h"
 
 #include <algorithm>
 

@@ -1,12 +1,13 @@
-#include "marvo/frame/settings_items.h"
+#include "marvo/settings/settings_items.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <strings.h>
 
-#include "marvo/frame/resource_ids.h"
+#include "marvo/resources/resource_ids.h"
 #include "platform/db/resbuf.h"
+#include "platform/db/tag.h"
 
 namespace {
 
@@ -96,4 +97,19 @@ bool ReadSettingsItem(const SettingsItem& item, const resbuf& value, DrawingSett
         break;
     }
     return true;
+}
+
+std::string FormatSetting(const SettingsItem& item, const DrawingSettings& settings)
+{
+    switch (item.kind) {
+    case Kind::kText:
+        return settings.*std::get<std::string S::*>(item.field);
+    case Kind::kReal:
+        return formatDouble(settings.*std::get<double S::*>(item.field));
+    case Kind::kFlag:
+        return settings.*std::get<bool S::*>(item.field) ? "True" : "False";
+    case Kind::kShort:
+        return std::to_string(settings.*std::get<int S::*>(item.field));
+    }
+    return {};
 }

@@ -1,4 +1,4 @@
-#include "marvo/frame/xdata.h"
+#include "marvo/settings/xdata.h"
 
 #include "platform/db/database.h"
 #include "platform/db/object.h"

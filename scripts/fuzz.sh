@@ -2,8 +2,9 @@
 # Fuzzes the reader, the writer and the renderer for SECONDS with libFuzzer (clang), under the
 # sanitizers: every input must give a one-line error, or a drawing that writes, reads back to
 # the same text, and draws. Starts from fuzz/seeds, the reproducers of tests/fuzz/corpus, the
-# examples, the installation folder's drawings and LibreCAD's samples; what it learns is kept in
-# FUZZ_DIR (default /tmp/marvo-fuzz) for the next run, and what fails in FUZZ_DIR/crashes.
+# examples, the installation folder's drawings and (on the first run) LibreCAD's samples; what it
+# learns is kept in FUZZ_DIR (default /tmp/marvo-fuzz) for the next run, and what fails in
+# FUZZ_DIR/crashes.
 set -euo pipefail
 seconds=${1:?usage: scripts/fuzz.sh SECONDS}
 cd "$(dirname "$0")/.."
@@ -17,7 +18,10 @@ cmake -S . -B build-fuzz -DMARVO_FUZZ=ON -DBUILD_TESTING=OFF \
 cmake --build build-fuzz -j"$(nproc)" --target dxf_fuzzer
 
 seeds=(fuzz/seeds tests/fuzz/corpus examples install/Templates install/Wzory/Swiatla)
-[ -d /usr/share/librecad ] && seeds+=(/usr/share/librecad)
+# LibreCAD's samples are many: they seed the first run, whose findings the next runs keep.
+if [ -d /usr/share/librecad ] && [ -z "$(ls -A "$work/corpus")" ]; then
+  seeds+=(/usr/share/librecad)
+fi
 # One worker (the machine is shared), which carries on after a failure to find the next.
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   build-fuzz/fuzz/dxf_fuzzer "$work/corpus" "${seeds[@]}" \

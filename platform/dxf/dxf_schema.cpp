@@ -25,6 +25,22 @@
 #include "platform/dxf/dxf_access.h"
 #include "platform/dxf/dxf_io.h"
 
+namespace {
+
+// R12 files name the layouts' blocks $MODEL_SPACE and $PAPER_SPACE; later versions, and the
+// database, *Model_Space and *Paper_Space. Other names are kept.
+std::string layoutBlockName(const std::string& name)
+{
+    const std::string key = symbolKey(name);
+    if (key == "$MODEL_SPACE")
+        return "*Model_Space";
+    if (key == "$PAPER_SPACE")
+        return "*Paper_Space";
+    return name;
+}
+
+}  // namespace
+
 #define AT(Class, member) [](ZcDbObject* o) -> void* { return &static_cast<Class*>(o)->member; }
 #define CODEC(Class, readBody, writeBody)                                                     \
     DxfCodec                                                                                  \
@@ -350,10 +366,34 @@ const std::vector<DxfClass>& DxfAccess::classes()
             }
             out.tag(1, rest);
         });
-    static const DxfCodec mtextRotation = READ_ONLY(ZcDbMText, {
-        const double a = in.angle(tag);
-        o->direction_ = ZcGeVector3d(std::cos(a), std::sin(a), 0.0);
-    });
+    // The direction as a vector, as an angle, or both, written back in the form it was read;
+    // the vector wins when both are given.
+    using DirectionForm = ZcDbMText::DirectionForm;
+    static const DxfCodec mtextDirection = CODEC(ZcDbMText,
+        {
+            o->direction_ = in.point(tag).asVector();
+            o->directionForm_ = o->directionForm_ == DirectionForm::kAngle ? DirectionForm::kBoth
+                                                                           : DirectionForm::kVector;
+        },
+        {
+            if (o->directionForm_ != DirectionForm::kAngle)
+                out.point(11, {o->direction_.x, o->direction_.y, o->direction_.z});
+        });
+    static const DxfCodec mtextRotation = CODEC(ZcDbMText,
+        {
+            o->angleDegrees_ = in.real(tag);
+            if (o->directionForm_ == DirectionForm::kVector) {
+                o->directionForm_ = DirectionForm::kBoth;
+                return;
+            }
+            o->directionForm_ = DirectionForm::kAngle;
+            const double a = in.angle(tag);
+            o->direction_ = ZcGeVector3d(std::cos(a), std::sin(a), 0.0);
+        },
+        {
+            if (o->directionForm_ == DirectionForm::kAngle || o->directionForm_ == DirectionForm::kBoth)
+                out.real(50, o->angleDegrees_);
+        });
 
     // Hatch.
     static const DxfCodec hatchElevation = CODEC(ZcDbHatch, { o->elevation_ = in.point(tag).z; },
@@ -487,7 +527,7 @@ const std::vector<DxfClass>& DxfAccess::classes()
                     out.tag(t.code, t.value);
             }
         });
-    static const DxfCodec blockBeginName = CODEC(ZcDbBlockBegin, { in.blockName = in.text(tag); },
+    static const DxfCodec blockBeginName = CODEC(ZcDbBlockBegin, { in.blockName = layoutBlockName(in.text(tag)); },
         {
             const ZcDbObjectId owner = o->ownerId();
             const auto* block = owner.isValid() ? ZcDbBlockTableRecord::cast(owner.slot()->object.get()) : nullptr;
@@ -615,7 +655,7 @@ const std::vector<DxfClass>& DxfAccess::classes()
             codec(1, 1, mtextContents),
             field(1, 7, DxfKind::kName, AT(ZcDbMText, style_)),
             optional(1, 210, DxfKind::kVector, AT(ZcDbMText, normal_), 1),
-            field(1, 11, DxfKind::kVector, AT(ZcDbMText, direction_)),
+            codec(1, 11, mtextDirection),
             codec(1, 50, mtextRotation),
             optional(1, 73, DxfKind::kInt16, AT(ZcDbMText, spacingStyle_), 1),
             optional(1, 44, DxfKind::kDouble, AT(ZcDbMText, spacingFactor_), 1),

@@ -23,7 +23,9 @@ public:
     double thickness() const { return thickness_; }
     Zcad::ErrorStatus setThickness(double t);
 
-    ZCDB_CURVE_QUERIES
+    Zcad::ErrorStatus getOffsetCurves(double distance,
+                                      std::vector<std::unique_ptr<ZcDbEntity>>& out) const override;
+    Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& xform) override;
 
 protected:
     ZcDbArc(const ZcDbArc&) = default;

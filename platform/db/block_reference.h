@@ -54,7 +54,7 @@ public:
     ZcDbObjectId sequenceEndId() const { return seqend_; }
     void setSequenceEndId(ZcDbObjectId id) { seqend_ = id; }
 
-    ZCDB_ENTITY_QUERIES
+    Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& xform) override;
 
 protected:
     ZcDbBlockReference(const ZcDbBlockReference& other);

@@ -2,22 +2,24 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/db/entity.h"
+#include "platform/db/interned_name.h"
 
 // An object of a kind the database does not model (layouts, plot settings, materials …): its
 // type name and every group it was read with, kept for writing back unchanged.
 class ZcDbCarriedObject : public ZcDbObject {
     ZCRX_DECLARE_MEMBERS(ZcDbCarriedObject)
 public:
-    explicit ZcDbCarriedObject(std::string dxfName = {}) : dxfName_(std::move(dxfName)) {}
-    const std::string& dxfName() const { return dxfName_; }
+    explicit ZcDbCarriedObject(std::string_view dxfName = {}) : dxfName_(dxfName) {}
+    const std::string& dxfName() const { return dxfName_.str(); }
 
 protected:
     ZcDbCarriedObject(const ZcDbCarriedObject&) = default;
 
 private:
-    std::string dxfName_;
+    InternedName dxfName_;
 };
 
 // An entity of a kind the database does not model (ellipse, spline, point, dimension, viewport,
@@ -25,8 +27,8 @@ private:
 class ZcDbCarriedEntity : public ZcDbEntity {
     ZCRX_DECLARE_MEMBERS(ZcDbCarriedEntity)
 public:
-    explicit ZcDbCarriedEntity(std::string dxfName = {}) : dxfName_(std::move(dxfName)) {}
-    const std::string& dxfName() const { return dxfName_; }
+    explicit ZcDbCarriedEntity(std::string_view dxfName = {}) : dxfName_(dxfName) {}
+    const std::string& dxfName() const { return dxfName_.str(); }
     // Entities that follow it in a file and belong to it (VERTEX … SEQEND of a POLYLINE).
     const std::vector<ZcDbObjectId>& subEntityIds() const { return subEntities_; }
     void appendSubEntity(ZcDbObjectId id) { subEntities_.push_back(id); }
@@ -35,7 +37,7 @@ protected:
     ZcDbCarriedEntity(const ZcDbCarriedEntity&) = default;
 
 private:
-    std::string dxfName_;
+    InternedName dxfName_;
     std::vector<ZcDbObjectId> subEntities_;
 };
 

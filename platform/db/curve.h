@@ -27,16 +27,3 @@ public:
 protected:
     ZcDbCurve(const ZcDbCurve&) = default;
 };
-
-// The queries a modelled curve class overrides (defined with the curve queries).
-#define ZCDB_CURVE_QUERIES                                                                        \
-    ZCDB_ENTITY_QUERIES                                                                           \
-    Zcad::ErrorStatus getStartPoint(ZcGePoint3d& point) const override;                           \
-    Zcad::ErrorStatus getEndPoint(ZcGePoint3d& point) const override;                             \
-    Zcad::ErrorStatus getClosestPointTo(const ZcGePoint3d& given, ZcGePoint3d& closest,           \
-                                        bool extend = false) const override;                      \
-    Zcad::ErrorStatus getDistAtPoint(const ZcGePoint3d& point, double& dist) const override;      \
-    Zcad::ErrorStatus getPointAtDist(double dist, ZcGePoint3d& point) const override;             \
-    Zcad::ErrorStatus getLength(double& length) const override;                                   \
-    Zcad::ErrorStatus getOffsetCurves(double distance,                                            \
-                                      std::vector<std::unique_ptr<ZcDbEntity>>& out) const override;

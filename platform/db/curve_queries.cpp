@@ -1,12 +1,11 @@
-// The curve queries of the curve entities, all answered by their plan paths (entity_paths.h):
-// start and end, closest point, distance along, points along, length, intersections. Offsets
-// are made in the entity's own plane.
+// The curve queries, answered once for every curve by its plan path (entity_paths.h): start and
+// end, closest point, distance along, points along, length. Offsets are made in the entity's own
+// plane, by each class that can offset.
 #include <cmath>
 
 #include "platform/db/arc.h"
 #include "platform/db/circle.h"
 #include "platform/db/entity_paths.h"
-#include "platform/db/leader.h"
 #include "platform/db/line.h"
 #include "platform/db/path_offset.h"
 #include "platform/db/polyline.h"
@@ -21,64 +20,6 @@ bool IsFinite(const ZcGePoint3d& p)
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
-Zcad::ErrorStatus PathStartPoint(const ZcDbEntity& e, ZcGePoint3d& point)
-{
-    const auto curve = PlanPathOf(e);
-    if (!curve) return Zcad::eNotApplicable;
-    if (curve->path.vertices.empty()) return Zcad::eDegenerateGeometry;
-    point = At(PathStart(curve->path), curve->z);
-    return Zcad::eOk;
-}
-
-Zcad::ErrorStatus PathEndPoint(const ZcDbEntity& e, ZcGePoint3d& point)
-{
-    const auto curve = PlanPathOf(e);
-    if (!curve) return Zcad::eNotApplicable;
-    if (curve->path.vertices.empty()) return Zcad::eDegenerateGeometry;
-    point = At(PathEnd(curve->path), curve->z);
-    return Zcad::eOk;
-}
-
-Zcad::ErrorStatus PathClosest(const ZcDbEntity& e, const ZcGePoint3d& given, ZcGePoint3d& closest,
-                              bool extend)
-{
-    const auto curve = PlanPathOf(e);
-    if (!IsFinite(given)) return Zcad::eInvalidInput;
-    if (!curve) return Zcad::eNotApplicable;
-    const auto found = PathClosestPoint(curve->path, given.to2d(), extend);
-    if (!found) return Zcad::eDegenerateGeometry;
-    closest = At(found->point, curve->z);
-    return Zcad::eOk;
-}
-
-Zcad::ErrorStatus PathDistAtPoint(const ZcDbEntity& e, const ZcGePoint3d& point, double& dist)
-{
-    const auto curve = PlanPathOf(e);
-    if (!curve) return Zcad::eNotApplicable;
-    const auto found = PathDistanceAtPoint(curve->path, point.to2d());
-    if (!found) return Zcad::eInvalidInput;
-    dist = *found;
-    return Zcad::eOk;
-}
-
-Zcad::ErrorStatus PathPointAtDist(const ZcDbEntity& e, double dist, ZcGePoint3d& point)
-{
-    const auto curve = PlanPathOf(e);
-    if (!curve) return Zcad::eNotApplicable;
-    const auto found = PathPointAtDistance(curve->path, dist);
-    if (!found) return Zcad::eInvalidInput;
-    point = At(*found, curve->z);
-    return Zcad::eOk;
-}
-
-Zcad::ErrorStatus PathLengthOf(const ZcDbEntity& e, double& length)
-{
-    const auto curve = PlanPathOf(e);
-    if (!curve) return Zcad::eNotApplicable;
-    length = PathLength(curve->path);
-    return Zcad::eOk;
-}
-
 template <class T>
 std::unique_ptr<T> CloneOf(const T& entity)
 {
@@ -89,53 +30,71 @@ bool UsableDistance(double distance) { return std::isfinite(distance); }
 
 }  // namespace
 
-#define MARVO_PATH_CURVE_QUERIES(Class)                                                        \
-    Zcad::ErrorStatus Class::getClosestPointTo(const ZcGePoint3d& given, ZcGePoint3d& closest, \
-                                               bool extend) const                             \
-    {                                                                                         \
-        return PathClosest(*this, given, closest, extend);                                    \
-    }                                                                                         \
-    Zcad::ErrorStatus Class::getDistAtPoint(const ZcGePoint3d& point, double& dist) const     \
-    {                                                                                         \
-        return PathDistAtPoint(*this, point, dist);                                           \
-    }                                                                                         \
-    Zcad::ErrorStatus Class::getPointAtDist(double dist, ZcGePoint3d& point) const            \
-    {                                                                                         \
-        return PathPointAtDist(*this, dist, point);                                           \
-    }                                                                                         \
-    Zcad::ErrorStatus Class::getLength(double& length) const                                  \
-    {                                                                                         \
-        return PathLengthOf(*this, length);                                                   \
-    }
+// Every curve answers from its plan path; lines give their own end points, which keep their
+// heights.
+Zcad::ErrorStatus ZcDbCurve::getStartPoint(ZcGePoint3d& point) const
+{
+    const auto curve = PlanPathOf(*this);
+    if (!curve) return Zcad::eNotApplicable;
+    if (curve->path.vertices.empty()) return Zcad::eDegenerateGeometry;
+    point = At(PathStart(curve->path), curve->z);
+    return Zcad::eOk;
+}
 
-#define MARVO_PATH_ENDS(Class)                                                                 \
-    Zcad::ErrorStatus Class::getStartPoint(ZcGePoint3d& point) const                          \
-    {                                                                                         \
-        return PathStartPoint(*this, point);                                                  \
-    }                                                                                         \
-    Zcad::ErrorStatus Class::getEndPoint(ZcGePoint3d& point) const                            \
-    {                                                                                         \
-        return PathEndPoint(*this, point);                                                    \
-    }
+Zcad::ErrorStatus ZcDbCurve::getEndPoint(ZcGePoint3d& point) const
+{
+    const auto curve = PlanPathOf(*this);
+    if (!curve) return Zcad::eNotApplicable;
+    if (curve->path.vertices.empty()) return Zcad::eDegenerateGeometry;
+    point = At(PathEnd(curve->path), curve->z);
+    return Zcad::eOk;
+}
 
-// A curve class that does not override a query cannot answer it.
-Zcad::ErrorStatus ZcDbCurve::getStartPoint(ZcGePoint3d&) const { return Zcad::eNotApplicable; }
-Zcad::ErrorStatus ZcDbCurve::getEndPoint(ZcGePoint3d&) const { return Zcad::eNotApplicable; }
-MARVO_PATH_CURVE_QUERIES(ZcDbCurve)
+Zcad::ErrorStatus ZcDbCurve::getClosestPointTo(const ZcGePoint3d& given, ZcGePoint3d& closest,
+                                               bool extend) const
+{
+    const auto curve = PlanPathOf(*this);
+    if (!IsFinite(given)) return Zcad::eInvalidInput;
+    if (!curve) return Zcad::eNotApplicable;
+    const auto found = PathClosestPoint(curve->path, given.to2d(), extend);
+    if (!found) return Zcad::eDegenerateGeometry;
+    closest = At(found->point, curve->z);
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbCurve::getDistAtPoint(const ZcGePoint3d& point, double& dist) const
+{
+    const auto curve = PlanPathOf(*this);
+    if (!curve) return Zcad::eNotApplicable;
+    const auto found = PathDistanceAtPoint(curve->path, point.to2d());
+    if (!found) return Zcad::eInvalidInput;
+    dist = *found;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbCurve::getPointAtDist(double dist, ZcGePoint3d& point) const
+{
+    const auto curve = PlanPathOf(*this);
+    if (!curve) return Zcad::eNotApplicable;
+    const auto found = PathPointAtDistance(curve->path, dist);
+    if (!found) return Zcad::eInvalidInput;
+    point = At(*found, curve->z);
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbCurve::getLength(double& length) const
+{
+    const auto curve = PlanPathOf(*this);
+    if (!curve) return Zcad::eNotApplicable;
+    length = PathLength(curve->path);
+    return Zcad::eOk;
+}
+
+// A curve class that does not override it cannot offset (leaders).
 Zcad::ErrorStatus ZcDbCurve::getOffsetCurves(double, std::vector<std::unique_ptr<ZcDbEntity>>&) const
 {
     return Zcad::eNotApplicable;
 }
-
-MARVO_PATH_CURVE_QUERIES(ZcDbLine)
-MARVO_PATH_CURVE_QUERIES(ZcDbArc)
-MARVO_PATH_CURVE_QUERIES(ZcDbCircle)
-MARVO_PATH_CURVE_QUERIES(ZcDbPolyline)
-MARVO_PATH_CURVE_QUERIES(ZcDbLeader)
-MARVO_PATH_ENDS(ZcDbArc)
-MARVO_PATH_ENDS(ZcDbCircle)
-MARVO_PATH_ENDS(ZcDbPolyline)
-MARVO_PATH_ENDS(ZcDbLeader)
 
 Zcad::ErrorStatus ZcDbLine::getStartPoint(ZcGePoint3d& point) const
 {
@@ -213,9 +172,4 @@ Zcad::ErrorStatus ZcDbPolyline::getOffsetCurves(double distance,
     }
     out.push_back(std::move(offset));
     return Zcad::eOk;
-}
-
-Zcad::ErrorStatus ZcDbLeader::getOffsetCurves(double, std::vector<std::unique_ptr<ZcDbEntity>>&) const
-{
-    return Zcad::eNotApplicable;
 }

@@ -76,10 +76,3 @@ private:
 // Opens an entity by id (eNotThatKindOfClass for other objects).
 Zcad::ErrorStatus zcdbOpenZcDbEntity(ZcDbEntity*& entity, ZcDbObjectId id, ZcDb::OpenMode mode,
                                      bool openErased = false);
-
-// The entity queries a modelled entity class overrides (defined with the curve queries).
-#define ZCDB_ENTITY_QUERIES                                                                      \
-    Zcad::ErrorStatus getGeomExtents(ZcDbExtents& extents) const override;                        \
-    Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& xform) override;                            \
-    Zcad::ErrorStatus intersectWith(const ZcDbEntity* other, std::vector<ZcGePoint3d>& points)    \
-        const override;

@@ -1,21 +1,17 @@
 // Geometric extents and intersections of the entities. Extents are computed under a
 // transformation so that a block reference measures its block's entities where it shows them,
 // nested references included.
-#include "platform/db/arc.h"
 #include "platform/db/attribute.h"
 #include "platform/db/block_reference.h"
 #include "platform/db/block_table.h"
-#include "platform/db/circle.h"
 #include "platform/db/database.h"
 #include "platform/db/entity_paths.h"
 #include "platform/db/hatch.h"
-#include "platform/db/leader.h"
 #include "platform/db/line.h"
 #include "platform/db/mtext.h"
 #include "platform/db/object_pointer.h"
 #include "platform/db/ocs.h"
 #include "platform/db/plane_transform.h"
-#include "platform/db/polyline.h"
 #include "platform/db/text.h"
 #include "platform/db/text_layout.h"
 #include "platform/db/text_style_table.h"
@@ -132,46 +128,25 @@ Zcad::ErrorStatus ExtentsUnder(const ZcDbEntity& e, const ZcGeMatrix3d& m,
     return Zcad::eNotApplicable;
 }
 
-Zcad::ErrorStatus ExtentsOf(const ZcDbEntity& e, ZcDbExtents& extents)
+}  // namespace
+
+// Every entity class is measured here; ExtentsUnder tells the kinds apart.
+Zcad::ErrorStatus ZcDbEntity::getGeomExtents(ZcDbExtents& extents) const
 {
     ZcDbExtents box;
-    const auto es = ExtentsUnder(e, ZcGeMatrix3d(), e.database(), box);
+    const auto es = ExtentsUnder(*this, ZcGeMatrix3d(), database(), box);
     if (es == Zcad::eOk) extents = box;
     return es;
 }
 
 // Crossings in the XY plane, at this entity's height.
-Zcad::ErrorStatus Intersections(const ZcDbEntity& self, const ZcDbEntity* other,
-                                std::vector<ZcGePoint3d>& points)
+Zcad::ErrorStatus ZcDbEntity::intersectWith(const ZcDbEntity* other,
+                                            std::vector<ZcGePoint3d>& points) const
 {
     if (!other) return Zcad::eNullObjectPointer;
-    const auto mine = PlanPathOf(self), theirs = PlanPathOf(*other);
+    const auto mine = PlanPathOf(*this), theirs = PlanPathOf(*other);
     if (!mine || !theirs) return Zcad::eNotApplicable;
     for (const ZcGePoint2d& p : IntersectPaths(mine->path, theirs->path))
         points.push_back({p.x, p.y, mine->z});
     return Zcad::eOk;
 }
-
-}  // namespace
-
-#define MARVO_ENTITY_QUERIES(Class)                                                           \
-    Zcad::ErrorStatus Class::getGeomExtents(ZcDbExtents& extents) const                      \
-    {                                                                                        \
-        return ExtentsOf(*this, extents);                                                    \
-    }                                                                                        \
-    Zcad::ErrorStatus Class::intersectWith(const ZcDbEntity* other,                          \
-                                           std::vector<ZcGePoint3d>& points) const           \
-    {                                                                                        \
-        return Intersections(*this, other, points);                                          \
-    }
-
-MARVO_ENTITY_QUERIES(ZcDbEntity)
-MARVO_ENTITY_QUERIES(ZcDbLine)
-MARVO_ENTITY_QUERIES(ZcDbArc)
-MARVO_ENTITY_QUERIES(ZcDbCircle)
-MARVO_ENTITY_QUERIES(ZcDbPolyline)
-MARVO_ENTITY_QUERIES(ZcDbLeader)
-MARVO_ENTITY_QUERIES(ZcDbText)
-MARVO_ENTITY_QUERIES(ZcDbMText)
-MARVO_ENTITY_QUERIES(ZcDbHatch)
-MARVO_ENTITY_QUERIES(ZcDbBlockReference)

@@ -77,7 +77,7 @@ public:
     // Checks the loops can be filled (every loop closed, at least one loop).
     Zcad::ErrorStatus evaluateHatch(bool underEstimate = false);
 
-    ZCDB_ENTITY_QUERIES
+    Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& xform) override;
 
 protected:
     ZcDbHatch(const ZcDbHatch&) = default;

@@ -36,7 +36,7 @@ public:
     const ZcGeVector3d& normal() const { return normal_; }
     Zcad::ErrorStatus setNormal(const ZcGeVector3d& n);
 
-    ZCDB_CURVE_QUERIES
+    Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& xform) override;
 
 protected:
     ZcDbLeader(const ZcDbLeader&) = default;

@@ -17,7 +17,11 @@ public:
     const ZcGeVector3d& normal() const { return normal_; }
     Zcad::ErrorStatus setNormal(const ZcGeVector3d& n);
 
-    ZCDB_CURVE_QUERIES
+    Zcad::ErrorStatus getStartPoint(ZcGePoint3d& point) const override;
+    Zcad::ErrorStatus getEndPoint(ZcGePoint3d& point) const override;
+    Zcad::ErrorStatus getOffsetCurves(double distance,
+                                      std::vector<std::unique_ptr<ZcDbEntity>>& out) const override;
+    Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& xform) override;
 
 protected:
     ZcDbLine(const ZcDbLine&) = default;

@@ -41,7 +41,7 @@ public:
     double lineSpacingFactor() const { return spacingFactor_; }
     Zcad::ErrorStatus setLineSpacingFactor(double f);
 
-    ZCDB_ENTITY_QUERIES
+    Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& xform) override;
 
 protected:
     ZcDbMText(const ZcDbMText&) = default;

@@ -16,13 +16,11 @@ const ZcRxClass* ZcDbObject::desc()
 
 ZcDbObject::~ZcDbObject() = default;
 
-ZcDbObject::ZcDbObject(const ZcDbObject& other)
+ZcDbObject::ZcDbObject(const ZcDbObject& other) : carried_(other.carried_)
 {
-    if (!other.extra_)
-        return;
     // A copy keeps its data but not its links into the original's drawing.
-    extra().xdata = other.extra_->xdata;
-    extra().carried = other.extra_->carried;
+    if (other.extra_)
+        extra().xdata = other.extra_->xdata;
 }
 
 ZcDbObject::Extra& ZcDbObject::extra()
@@ -259,15 +257,7 @@ Zcad::ErrorStatus ZcDbObject::removePersistentReactor(ZcDbObjectId id)
     return Zcad::eOk;
 }
 
-const std::vector<ZcDbCarriedTag>& ZcDbObject::carriedTags() const
+void ZcDbObject::setCarriedTags(const std::vector<ZcDbCarriedTag>& tags)
 {
-    static const std::vector<ZcDbCarriedTag> kNone;
-    return extra_ ? extra_->carried : kNone;
-}
-
-void ZcDbObject::setCarriedTags(std::vector<ZcDbCarriedTag> tags)
-{
-    if (tags.empty() && !extra_)
-        return;
-    extra().carried = std::move(tags);
+    carried_ = ZcDbCarriedTags(tags);
 }

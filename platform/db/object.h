@@ -6,22 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/carried_tags.h"
 #include "platform/db/error_status.h"
 #include "platform/db/object_id.h"
 #include "platform/db/rx_class.h"
-#include "platform/db/tag.h"
 
 struct resbuf;
-
-// Content of an object that the database carries without modelling it: tags of unknown group
-// codes, each remembered with the part (subclass) of the object it was read in.
-struct ZcDbCarriedTag {
-    static constexpr std::uint8_t kUnknownPart = 0xFF;  // after the modelled parts, verbatim
-    std::uint8_t part = kUnknownPart;
-    ZcDbTag tag;
-
-    bool operator==(const ZcDbCarriedTag&) const = default;
-};
 
 // The base of everything a drawing holds. Objects in a database are owned by it and reached by
 // id; they are opened for read (several readers) or for write (one writer), and every open is
@@ -80,8 +70,8 @@ public:
     Zcad::ErrorStatus removePersistentReactor(ZcDbObjectId id);
 
     // Content kept as read and written back unchanged.
-    const std::vector<ZcDbCarriedTag>& carriedTags() const;
-    void setCarriedTags(std::vector<ZcDbCarriedTag> tags);
+    const ZcDbCarriedTags& carriedTags() const { return carried_; }
+    void setCarriedTags(const std::vector<ZcDbCarriedTag>& tags);
 
     // Setters call this first: eOk when the object may be changed.
     Zcad::ErrorStatus checkWritable() const;
@@ -112,13 +102,13 @@ private:
         ZcDbTags xdata;
         ZcDbObjectId extensionDictionary;
         std::vector<ZcDbObjectId> reactors;
-        std::vector<ZcDbCarriedTag> carried;
     };
     Extra& extra();
 
     ZcDbObjectId id_;
     ZcDbObjectId ownerId_;
     std::unique_ptr<Extra> extra_;
+    ZcDbCarriedTags carried_;
     std::uint16_t readers_ = 0;
     std::uint16_t notifiers_ = 0;
     bool writer_ = false;

@@ -10,8 +10,8 @@ namespace {
 // The first value of a group code among the carried groups, or the fallback.
 double GroupValue(const ZcDbObject& object, int code, double fallback = 0.0)
 {
-    for (const ZcDbCarriedTag& t : object.carriedTags())
-        if (t.tag.code == code) return std::strtod(t.tag.value.c_str(), nullptr);
+    for (const ZcDbCarriedTagView& t : object.carriedTags())
+        if (t.tag.code == code) return std::strtod(t.tag.value.data(), nullptr);
     return fallback;
 }
 

@@ -57,7 +57,9 @@ public:
     // eNotApplicable for any other entity (3-D polylines and meshes included).
     Zcad::ErrorStatus convertFrom(const ZcDbEntity& polyline2d);
 
-    ZCDB_CURVE_QUERIES
+    Zcad::ErrorStatus getOffsetCurves(double distance,
+                                      std::vector<std::unique_ptr<ZcDbEntity>>& out) const override;
+    Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& xform) override;
 
 protected:
     ZcDbPolyline(const ZcDbPolyline&) = default;

@@ -77,6 +77,7 @@ private:
     virtual std::string uniqueName(const std::string& name);
     // Completes a record added through add() (blocks get their begin and end).
     virtual void recordAdded(ZcDbSymbolTableRecord*) {}
+    friend struct DxfAccess;
     std::string dxfName_;
     std::vector<ZcDbObjectId> records_;
     std::unordered_map<std::string, ZcDbObjectId> byKey_;  // one map per table, not per object

@@ -44,7 +44,7 @@ public:
     double thickness() const { return thickness_; }
     Zcad::ErrorStatus setThickness(double t);
 
-    ZCDB_ENTITY_QUERIES
+    Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& xform) override;
 
 protected:
     ZcDbText(const ZcDbText&) = default;

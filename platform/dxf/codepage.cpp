@@ -23,6 +23,27 @@ void appendUtf8(std::string& out, char32_t cp)
     }
 }
 
+namespace {
+
+// A \U+XXXX escape at text[i], appended to out as UTF-8 with i moved to its last character.
+// Control characters stay escaped: a line break decoded would end the group's line.
+bool appendUnicodeEscape(std::string_view text, std::size_t& i, std::string& out)
+{
+    if (text[i] != '\\' || i + 7 > text.size() || (text[i + 1] != 'U' && text[i + 1] != 'u') ||
+        text[i + 2] != '+')
+        return false;
+    unsigned cp = 0;
+    const char* begin = text.data() + i + 3;
+    const auto [ptr, ec] = std::from_chars(begin, begin + 4, cp, 16);
+    if (ec != std::errc() || ptr != begin + 4 || cp < 0x20)
+        return false;
+    appendUtf8(out, cp);
+    i += 6;
+    return true;
+}
+
+}  // namespace
+
 std::string decodeLegacyText(std::string_view text, std::string_view codePage)
 {
     const char16_t* upper = codePageUpperHalf(codePage);
@@ -32,17 +53,8 @@ std::string decodeLegacyText(std::string_view text, std::string_view codePage)
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == '\\' && i + 7 <= text.size() && (text[i + 1] == 'U' || text[i + 1] == 'u') &&
-            text[i + 2] == '+') {
-            unsigned cp = 0;
-            const char* begin = text.data() + i + 3;
-            const auto [ptr, ec] = std::from_chars(begin, begin + 4, cp, 16);
-            if (ec == std::errc() && ptr == begin + 4) {
-                appendUtf8(out, cp);
-                i += 6;
-                continue;
-            }
-        }
+        if (appendUnicodeEscape(text, i, out))
+            continue;
         if (byte < 0x80) {
             out += static_cast<char>(byte);
             continue;
@@ -50,6 +62,16 @@ std::string decodeLegacyText(std::string_view text, std::string_view codePage)
         const char16_t cp = upper[byte - 0x80];
         appendUtf8(out, cp ? cp : 0xFFFD);
     }
+    return out;
+}
+
+std::string decodeUnicodeEscapes(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i)
+        if (!appendUnicodeEscape(utf8, i, out))
+            out += utf8[i];
     return out;
 }
 

@@ -11,6 +11,8 @@ const char16_t* codePageUpperHalf(std::string_view name);
 // The whole text as UTF-8: bytes above 0x7F through the code page (Windows-1252 when unknown)
 // and \U+XXXX escapes decoded.
 std::string decodeLegacyText(std::string_view text, std::string_view codePage);
+// UTF-8 text with its \U+XXXX escapes decoded (for escapes cut in two by a file's line break).
+std::string decodeUnicodeEscapes(std::string_view utf8);
 // UTF-8 text in the code page for files before R2007: characters the code page lacks are written
 // as \U+XXXX.
 std::string encodeLegacyText(std::string_view utf8, std::string_view codePage);

@@ -17,6 +17,18 @@ bool DxfIn::nextIf(std::initializer_list<int> codes, DxfTag& tag)
     return false;
 }
 
+void DxfIn::readTagsUntil(ZcDbTags& into, std::initializer_list<int> stopCodes)
+{
+    DxfTag t;
+    while (const DxfTag* next = reader_.peek()) {
+        if (next->code == 0 || next->code == 1001 ||
+            std::find(stopCodes.begin(), stopCodes.end(), next->code) != stopCodes.end())
+            break;
+        reader_.next(t);
+        into.push_back({static_cast<std::int16_t>(t.code), std::string(t.value)});
+    }
+}
+
 ZcGePoint3d DxfIn::point(const DxfTag& x)
 {
     ZcGePoint3d p;

@@ -18,22 +18,29 @@ public:
 
     DxfTagReader& reader() { return reader_; }
     ZcDbDatabase& database() { return db_; }
-    // State one entity's groups leave for the reader: the paper-space flag (67) and block names
-    // resolved once every block is known.
+    // State one entity's groups leave for the reader: the paper-space flag (67), the header of a
+    // block's record (from its BLOCK) and block names resolved once every block is known.
+    struct BlockHeader {
+        std::string name;
+        std::int16_t flags = 0;
+        ZcGePoint3d origin;
+        std::string pathName;
+        std::string comments;
+    };
     struct PendingBlockName {
         ZcDbObject* reference;
         std::string name;
         int line;
     };
     bool paperSpace = false;
-    std::string blockName;
+    BlockHeader blockHeader;
     std::vector<PendingBlockName> pendingBlockNames;
 
-    // The group that selected the codec.
-    const DxfTag& current() const { return current_; }
-    void setCurrent(const DxfTag& tag) { current_ = tag; }
     // The next group when its code is one of the codes; consumed.
     bool nextIf(std::initializer_list<int> codes, DxfTag& tag);
+    // The groups up to the next of the stop codes, extended data (1001) or the next object (0),
+    // kept as read.
+    void readTagsUntil(ZcDbTags& into, std::initializer_list<int> stopCodes);
 
     double real(const DxfTag& tag) const { return parseDxfDouble(reader_, tag); }
     double angle(const DxfTag& tag) const { return parseDxfAngle(reader_, tag); }
@@ -50,7 +57,6 @@ public:
 private:
     DxfTagReader& reader_;
     ZcDbDatabase& db_;
-    DxfTag current_;
     std::vector<std::pair<ZcDbObjectId, int>> references_;
 };
 

@@ -63,7 +63,10 @@ public:
     void readFile();
 
 private:
+    // The next group, which must have the code (comments skipped); consumed, or left for the
+    // schema to read.
     DxfTag expect(int code, std::string_view what);
+    DxfTag peekExpect(int code, std::string_view what);
     void readSection(const std::string& name);
     void readHeader();
     void readCarriedSection(const std::string& name);
@@ -85,15 +88,25 @@ private:
 
 DxfTag SectionReader::expect(int code, std::string_view what)
 {
-    DxfTag tag;
-    if (!reader_.next(tag))
-        reader_.fail(0, "the file ends early, expected " + std::string(what));
-    while (tag.code == 999 && reader_.next(tag)) {
-    }
-    if (tag.code != code)
-        reader_.fail(tag.line, "expected " + std::string(what) + ", found group " +
-                                   std::to_string(tag.code) + " '" + std::string(tag.value.substr(0, 40)) + "'");
+    DxfTag tag = peekExpect(code, what);
+    reader_.next(tag);
     return tag;
+}
+
+DxfTag SectionReader::peekExpect(int code, std::string_view what)
+{
+    const DxfTag* tag = reader_.peek();
+    while (tag && tag->code == 999) {
+        DxfTag comment;
+        reader_.next(comment);
+        tag = reader_.peek();
+    }
+    if (!tag)
+        reader_.fail(0, "the file ends early, expected " + std::string(what));
+    if (tag->code != code)
+        reader_.fail(tag->line, "expected " + std::string(what) + ", found group " +
+                                    std::to_string(tag->code) + " '" + std::string(tag->value.substr(0, 40)) + "'");
+    return *tag;
 }
 
 void SectionReader::readFile()
@@ -178,21 +191,6 @@ void SectionReader::readCarriedSection(const std::string& name)
     reader_.fail(0, "the file ends inside section " + name + ", expected ENDSEC");
 }
 
-std::unique_ptr<ZcDbSymbolTable> makeTable(const std::string& name)
-{
-    if (name == "BLOCK_RECORD")
-        return std::make_unique<ZcDbBlockTable>();
-    if (name == "LAYER")
-        return std::make_unique<ZcDbLayerTable>();
-    if (name == "LTYPE")
-        return std::make_unique<ZcDbLinetypeTable>();
-    if (name == "STYLE")
-        return std::make_unique<ZcDbTextStyleTable>();
-    if (name == "APPID")
-        return std::make_unique<ZcDbRegAppTable>();
-    return std::make_unique<ZcDbSymbolTable>(name);
-}
-
 void SectionReader::readTables()
 {
     DxfTag tag;
@@ -209,21 +207,9 @@ void SectionReader::readTables()
 
 void SectionReader::readTable(const DxfTag& start)
 {
-    const DxfTag nameTag = expect(2, "the table name (group 2)");
-    const std::string name(nameTag.value);
-    DxfReadObject read = readDxfObject(in_, "TABLE", DxfCarriedKind::kObject, start.line);
-    auto table = makeTable(name);
-    // The table's own groups stay carried; its record count is written afresh.
-    std::vector<ZcDbCarriedTag> kept;
-    for (const ZcDbCarriedTag& t : read.object->carriedTags())
-        if (t.tag.code != 70)
-            kept.push_back(t);
-    table->setCarriedTags(std::move(kept));
-    table->setXDataTags(read.object->xDataTags());
-    table->setExtensionDictionary(read.object->extensionDictionary());
-    for (const ZcDbObjectId& reactor : read.object->getPersistentReactorIds())
-        table->addPersistentReactor(reactor);
-    read.object = std::move(table);
+    // The name (group 2) tells the kind of table; the schema then reads it with the rest.
+    const std::string name(peekExpect(2, "the table name (group 2)").value);
+    DxfReadObject read = readDxfObject(in_, makeDxfTable(name), start.line);
     const ZcDbObjectId tableId = addReadObject(db_, read);
     db_.addSymbolTable(tableId);
     auto* symbols = ZcDbSymbolTable::cast(tableId.slot()->object.get());
@@ -287,34 +273,19 @@ ZcDbObjectId blockRecordNamed(ZcDbDatabase& db, const std::string& name, bool cr
 
 void SectionReader::readBlock(const DxfTag& start)
 {
-    in_.blockName.clear();
+    in_.blockHeader = {};
     DxfReadObject begin = readDxfObject(in_, "BLOCK", DxfCarriedKind::kEntity, start.line);
-    const std::string name = in_.blockName;
-    if (name.empty())
+    const DxfIn::BlockHeader& header = in_.blockHeader;
+    if (header.name.empty())
         reader_.fail(start.line, "expected the block's name (group 2) in BLOCK");
     static_cast<ZcDbBlockBegin*>(begin.object.get())->setPaperSpaceAsRead(in_.paperSpace);
-    const ZcDbObjectId blockId = blockRecordNamed(db_, name, true);
-    // The BLOCK's own groups describe the record: flags, origin, external file, description; the
-    // rest is written afresh.
-    std::vector<ZcDbCarriedTag> kept;
+    const ZcDbObjectId blockId = blockRecordNamed(db_, header.name, true);
     ZcDbObjectPointer<ZcDbBlockTableRecord> block(blockId, ZcDb::kForWrite);
-    ZcGePoint3d origin;
-    for (const ZcDbCarriedTag& t : begin.object->carriedTags()) {
-        const int c = t.tag.code;
-        const double v = c >= 10 && c <= 30 ? std::strtod(t.tag.value.c_str(), nullptr) : 0.0;
-        if (c == 10) origin.x = v;
-        else if (c == 20) origin.y = v;
-        else if (c == 30) origin.z = v;
-        else if (c == 4) block->setComments(t.tag.value);
-        else if (c == 1) block->setPathName(t.tag.value);
-        else if (c == 70) block->setFlags(static_cast<std::int16_t>(std::atoi(t.tag.value.c_str())));
-        else if (c == 3 || (c == 100 && t.tag.value == "AcDbBlockBegin")) {
-        } else
-            kept.push_back(t);
-    }
-    block->setOrigin(origin);
+    block->setFlags(header.flags);
+    block->setOrigin(header.origin);
+    block->setPathName(header.pathName);
+    block->setComments(header.comments);
     block.close();
-    begin.object->setCarriedTags(std::move(kept));
     begin.owner = blockId;
     auto* record = ZcDbBlockTableRecord::cast(blockId.slot()->object.get());
     record->setBlockBeginId(addReadObject(db_, begin));
@@ -342,8 +313,11 @@ void SectionReader::readEntities(ZcDbObjectId fixedBlock, std::string_view stop)
             break;
         DxfTag tag;
         reader_.next(tag);
+        const std::size_t blockNames = in_.pendingBlockNames.size();
         DxfReadObject read = readDxfObject(in_, tag.value, DxfCarriedKind::kEntity, tag.line);
         ZcDbObject* o = read.object.get();
+        if (ZcDbBlockReference::cast(o) && in_.pendingBlockNames.size() == blockNames)
+            reader_.fail(tag.line, "INSERT names no block (group 2)");
         const bool part = ZcDbAttribute::cast(o) || tag.value == "VERTEX" || ZcDbSequenceEnd::cast(o);
         if (part && sequenceOwner) {
             read.owner = sequenceOwner->objectId();

@@ -1,9 +1,6 @@
 #include "platform/dxf/dxf_writer.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
+#include <algorithm>
 #include <sstream>
 #include <unordered_set>
 
@@ -19,6 +16,7 @@
 #include "platform/db/sortents_table.h"
 #include "platform/db/xrecord.h"
 #include "platform/dxf/object_io.h"
+#include "platform/sys/safe_save.h"
 
 namespace {
 
@@ -41,13 +39,43 @@ std::string refusal(const ZcDbDatabase& db)
     return dxfVersionRefusal(db);
 }
 
-std::string codePageOf(const ZcDbDatabase& db)
+// The value of a header variable as the file gave it; empty when it gave none.
+std::string headerValue(const ZcDbDatabase& db, std::string_view name)
 {
     const ZcDbTags& header = db.headerTags();
     for (std::size_t i = 0; i + 1 < header.size(); ++i)
-        if (header[i].code == 9 && header[i].value == "$DWGCODEPAGE")
+        if (header[i].code == 9 && header[i].value == name)
             return header[i + 1].value;
-    return "ANSI_1252";
+    return {};
+}
+
+std::string codePageOf(const ZcDbDatabase& db)
+{
+    const std::string codePage = headerValue(db, "$DWGCODEPAGE");
+    return codePage.empty() ? "ANSI_1252" : codePage;
+}
+
+bool isObjectsSectionKind(const ZcDbObject* o)
+{
+    return ZcDbDictionary::cast(o) || ZcDbXrecord::cast(o) || ZcDbGroup::cast(o) ||
+           ZcDbSortentsTable::cast(o) || ZcDbCarriedObject::cast(o);
+}
+
+// Reading an R12 file makes the block records and dictionaries it cannot hold, with handles
+// from the seed. The seed written counts only the handles the file holds, so that a drawing
+// read from R12 and written again gives the same file.
+ZcDbHandle r12Handseed(const ZcDbDatabase& db)
+{
+    const auto read = ZcDbHandle::fromText(headerValue(db, "$HANDSEED"));
+    std::uint64_t seed = read ? read->value() : 1;
+    for (const ZcDbObjectSlot& slot : db.slots()) {
+        const ZcDbObject* o = slot.object.get();
+        if (!o || o->isErased() || ZcDbBlockTable::cast(o) || ZcDbBlockTableRecord::cast(o) ||
+            isObjectsSectionKind(o))
+            continue;
+        seed = std::max(seed, o->handle().value() + 1);
+    }
+    return ZcDbHandle(seed);
 }
 
 class DrawingWriter {
@@ -126,7 +154,7 @@ void DrawingWriter::header()
         out_.integer(70, 1);
     }
     out_.tag(9, "$HANDSEED");
-    out_.handle(5, db_.handseed());
+    out_.handle(5, out_.isR12() ? r12Handseed(db_) : db_.handseed());
     endSection();
 }
 
@@ -150,36 +178,10 @@ void DrawingWriter::tables()
 
 void DrawingWriter::table(const ZcDbSymbolTable* t)
 {
-    std::vector<const ZcDbObject*> records;
+    writeDxfObject(out_, t);
     for (const ZcDbObjectId& id : t->recordIds())
         if (const ZcDbObject* r = objectOf(id))
-            records.push_back(r);
-    out_.tag(0, "TABLE");
-    out_.tag(2, t->dxfName());
-    out_.handle(5, t->handle());
-    if (!out_.isR12()) {
-        writeDxfOwnership(out_, t);
-        out_.handle(330, t->ownerId());
-    }
-    bool countWritten = false;
-    for (const ZcDbCarriedTag& c : t->carriedTags()) {
-        if (c.tag.code == 100 && out_.isR12())
-            continue;
-        out_.tag(c.tag.code, c.tag.value);
-        if (c.tag.code == 100 && c.tag.value == "AcDbSymbolTable") {
-            out_.integer(70, static_cast<long long>(records.size()));
-            countWritten = true;
-        }
-    }
-    if (!countWritten) {
-        if (!out_.isR12())
-            out_.tag(100, "AcDbSymbolTable");
-        out_.integer(70, static_cast<long long>(records.size()));
-    }
-    for (const ZcDbTag& x : t->xDataTags())
-        out_.tag(x.code, x.value);
-    for (const ZcDbObject* r : records)
-        writeDxfObject(out_, r);
+            writeDxfObject(out_, r);
     out_.tag(0, "ENDTAB");
 }
 
@@ -235,12 +237,6 @@ void DrawingWriter::entitiesOf(ZcDbObjectId blockId)
             entity(e);
 }
 
-bool isObjectsSectionKind(const ZcDbObject* o)
-{
-    return ZcDbDictionary::cast(o) || ZcDbXrecord::cast(o) || ZcDbGroup::cast(o) ||
-           ZcDbSortentsTable::cast(o) || ZcDbCarriedObject::cast(o);
-}
-
 void DrawingWriter::object(const ZcDbObject* o)
 {
     if (!o || !isObjectsSectionKind(o) || !written_.insert(o).second)
@@ -273,12 +269,6 @@ std::optional<DxfError> writeDxfStream(const ZcDbDatabase& db, std::ostream& str
     return std::nullopt;
 }
 
-// What the system said about the last failed call.
-std::string systemReason()
-{
-    return errno != 0 ? std::strerror(errno) : "unknown reason";
-}
-
 }  // namespace
 
 std::string dxfVersionRefusal(const ZcDbDatabase& db)
@@ -308,18 +298,11 @@ std::optional<DxfError> writeDxfText(const ZcDbDatabase& db, std::string& text,
 
 std::optional<DxfError> writeDxfFile(const ZcDbDatabase& db, const std::string& path)
 {
-    const std::string temporary = path + ".saving";
-    errno = 0;
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return DxfError{path, 0, "cannot save: cannot create " + temporary + ": " + systemReason()};
-    std::optional<DxfError> error = writeDxfStream(db, file, path);
-    file.close();
-    if (!error && !file)
-        error = DxfError{path, 0, "cannot save: writing " + temporary + " failed: " + systemReason()};
-    if (!error && std::rename(temporary.c_str(), path.c_str()) != 0)
-        error = DxfError{path, 0, "cannot save: cannot replace the file: " + systemReason()};
+    SafeSave file(path);
+    std::optional<DxfError> error = writeDxfStream(db, file.stream(), path);
     if (error)
-        std::remove(temporary.c_str());
-    return error;
+        return error;
+    if (const std::string problem = file.commit(); !problem.empty())
+        return DxfError{path, 0, "cannot save: " + problem};
+    return std::nullopt;
 }

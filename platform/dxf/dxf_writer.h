@@ -8,9 +8,9 @@
 
 // Writes the drawing in its version (R2013 for new drawings). An R12 drawing that gained content
 // R12 cannot hold (lightweight polylines, multiline texts, hatches, leaders, groups …) is refused
-// with an error rather than written in another version. The text streams to a file beside the
-// target, which is renamed over it, so a failed save leaves the old file intact and removes the
-// one beside it; a write error names the system's reason. Nothing on success.
+// with an error rather than written in another version. The text streams through a safe save
+// (platform/sys/safe_save.h), so a failed save leaves the old file intact and nothing beside
+// it; a write error names the system's reason. Nothing on success.
 std::optional<DxfError> writeDxfFile(const ZcDbDatabase& db, const std::string& path);
 // Why the drawing's version cannot hold what it holds; empty when it can.
 std::string dxfVersionRefusal(const ZcDbDatabase& db);

@@ -47,10 +47,7 @@ void readField(DxfIn& in, const DxfField& f, ZcDbObject* o, const DxfTag& tag)
     case DxfKind::kPoint: *static_cast<ZcGePoint3d*>(f.at(o)) = in.point(tag); return;
     case DxfKind::kVector: *static_cast<ZcGeVector3d*>(f.at(o)) = in.point(tag).asVector(); return;
     case DxfKind::kHandle: *static_cast<ZcDbObjectId*>(f.at(o)) = in.reference(tag); return;
-    case DxfKind::kCodec:
-        in.setCurrent(tag);
-        f.codec->read(in, o);
-        return;
+    case DxfKind::kCodec: f.codec->read(in, o, tag); return;
     }
 }
 
@@ -62,13 +59,27 @@ int findField(const DxfClass& cls, int part, int code, const std::bitset<64>& se
         const DxfField& f = cls.fields[i];
         if (part >= 0 && f.part != part)
             continue;
-        if (f.code == code && (f.kind == DxfKind::kCodec || !seen[i]))
+        if (f.claims(code) && (f.kind == DxfKind::kCodec || !seen[i]))
             return static_cast<int>(i);
     }
-    for (std::size_t i = 0; i < cls.fields.size(); ++i)
-        if (cls.fields[i].code == -1 && (part < 0 || cls.fields[i].part == part))
+    for (std::size_t i = 0; i < cls.fields.size(); ++i) {
+        const DxfField& f = cls.fields[i];
+        if (f.codec && f.codec->codes.empty() && (part < 0 || f.part == part))
             return static_cast<int>(i);
+    }
     return -1;
+}
+
+// Whether a group repeats one that already filled a field of the part (of any part before the
+// first marker): the file gives two values for one field.
+bool repeatsField(const DxfClass& cls, int part, int code, const std::bitset<64>& seen)
+{
+    for (std::size_t i = 0; i < cls.fields.size(); ++i) {
+        const DxfField& f = cls.fields[i];
+        if (f.code == code && seen[i] && (part < 0 || f.part == part))
+            return true;
+    }
+    return false;
 }
 
 int partOfMarker(const DxfClass& cls, std::string_view marker, int current)
@@ -110,17 +121,13 @@ void readAppGroup(DxfIn& in, const DxfTag& open, ZcDbObject* o, DxfReadObject& r
     (void)result;
 }
 
-}  // namespace
-
-DxfReadObject readDxfObject(DxfIn& in, std::string_view type, DxfCarriedKind carriedKind, int line)
+// Reads the groups of an object of the class into it.
+DxfReadObject readGroups(DxfIn& in, const DxfClass& cls, std::string_view type,
+                         std::unique_ptr<ZcDbObject> object, int line)
 {
     DxfReadObject result;
     result.line = line;
-    const DxfClass* modelled = dxfClassByName(type);
-    // A BLOCK or SEQEND name in the wrong section stays what its section says.
-    const DxfClass& cls = modelled ? *modelled : carriedClass(carriedKind);
-    result.object = modelled ? std::unique_ptr<ZcDbObject>(modelled->make())
-                             : makeCarried(carriedKind, type);
+    result.object = std::move(object);
     ZcDbObject* o = result.object.get();
     std::vector<ZcDbCarriedTag> carried;
     ZcDbTags xdata;
@@ -173,6 +180,9 @@ DxfReadObject readDxfObject(DxfIn& in, std::string_view type, DxfCarriedKind car
         if (tag.code == 101)
             verbatim = true;
         const int index = verbatim ? -1 : findField(cls, part, tag.code, seen);
+        if (index < 0 && !verbatim && repeatsField(cls, part, tag.code, seen))
+            in.reader().fail(tag.line, std::string(type) + " gives group " + std::to_string(tag.code) +
+                                           " a second time");
         if (index < 0) {
             const std::uint8_t where = verbatim ? ZcDbCarriedTag::kUnknownPart
                                        : part < 0 ? kHeaderPart
@@ -194,6 +204,22 @@ DxfReadObject readDxfObject(DxfIn& in, std::string_view type, DxfCarriedKind car
     if (!xdata.empty())
         o->setXDataTags(std::move(xdata));
     return result;
+}
+
+}  // namespace
+
+DxfReadObject readDxfObject(DxfIn& in, std::string_view type, DxfCarriedKind carriedKind, int line)
+{
+    // A BLOCK or SEQEND name in the wrong section stays what its section says.
+    if (const DxfClass* modelled = dxfClassByName(type))
+        return readGroups(in, *modelled, type, std::unique_ptr<ZcDbObject>(modelled->make()), line);
+    return readGroups(in, carriedClass(carriedKind), type, makeCarried(carriedKind, type), line);
+}
+
+DxfReadObject readDxfObject(DxfIn& in, std::unique_ptr<ZcDbObject> object, int line)
+{
+    const DxfClass& cls = *dxfClassOf(object.get());
+    return readGroups(in, cls, cls.dxfName, std::move(object), line);
 }
 
 ZcDbObjectId addReadObject(ZcDbDatabase& db, DxfReadObject& read)
@@ -233,8 +259,7 @@ bool isDefault(const DxfField& f, const ZcDbObject* object)
 void writeField(DxfOut& out, const DxfField& f, const ZcDbObject* object)
 {
     if (f.kind == DxfKind::kCodec) {
-        if (f.codec->write)
-            f.codec->write(out, object);
+        f.codec->write(out, object);
         return;
     }
     if (f.optional && isDefault(f, object))
@@ -264,16 +289,22 @@ void writeField(DxfOut& out, const DxfField& f, const ZcDbObject* object)
     }
 }
 
+void writeFields(DxfOut& out, const DxfClass& cls, std::uint8_t part, const ZcDbObject* o)
+{
+    for (const DxfField& f : cls.fields)
+        if (f.part == part)
+            writeField(out, f, o);
+}
+
 void writeCarried(DxfOut& out, const ZcDbObject* o, std::uint8_t part)
 {
-    for (const ZcDbCarriedTag& t : o->carriedTags())
+    for (const ZcDbCarriedTagView& t : o->carriedTags())
         if (t.part == part && !(out.isR12() && (t.tag.code == 100 || t.tag.code == 330)))
             out.tag(t.tag.code, t.tag.value);
 }
 
-}  // namespace
-
-void writeDxfOwnership(DxfOut& out, const ZcDbObject* o)
+// The reactors and the extension dictionary of an object (files after R12).
+void writeOwnership(DxfOut& out, const ZcDbObject* o)
 {
     std::vector<ZcDbObjectId> reactors;
     for (const ZcDbObjectId& id : o->getPersistentReactorIds())
@@ -292,6 +323,8 @@ void writeDxfOwnership(DxfOut& out, const ZcDbObject* o)
         out.tag(102, "}");
     }
 }
+
+}  // namespace
 
 std::string_view dxfTypeName(const ZcDbObject* object)
 {
@@ -314,18 +347,17 @@ void writeDxfObject(DxfOut& out, const ZcDbObject* o)
                                                                       : DxfCarriedKind::kObject);
     out.setContext(std::string(type) + " " + o->handle().text());
     out.tag(0, type);
+    writeFields(out, cls, kDxfLeadPart, o);
     out.handle(type == "DIMSTYLE" ? 105 : 5, o->handle());
     if (!out.isR12())
-        writeDxfOwnership(out, o);
+        writeOwnership(out, o);
     writeCarried(out, o, kHeaderPart);
     if (!out.isR12())
         out.handle(330, o->ownerId());
     for (std::size_t part = 0; part < cls.parts.size(); ++part) {
         if (!out.isR12())
             out.tag(100, cls.parts[part]);
-        for (const DxfField& f : cls.fields)
-            if (f.part == part)
-                writeField(out, f, o);
+        writeFields(out, cls, static_cast<std::uint8_t>(part), o);
         writeCarried(out, o, static_cast<std::uint8_t>(part));
     }
     writeCarried(out, o, ZcDbCarriedTag::kUnknownPart);

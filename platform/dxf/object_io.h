@@ -19,13 +19,13 @@ struct DxfReadObject {
 enum class DxfCarriedKind { kEntity, kObject, kRecord };
 
 DxfReadObject readDxfObject(DxfIn& in, std::string_view type, DxfCarriedKind carried, int line);
+// One object read into the given one, of a modelled class (a table made from its name).
+DxfReadObject readDxfObject(DxfIn& in, std::unique_ptr<ZcDbObject> object, int line);
 // Adds a read object to the drawing under its handle (a fresh one when it has none or it is
 // taken) and closes it.
 ZcDbObjectId addReadObject(ZcDbDatabase& db, DxfReadObject& read);
 
 // Writes an object or entity with all its groups.
 void writeDxfObject(DxfOut& out, const ZcDbObject* object);
-// Writes the reactors and the extension dictionary of an object (files after R12).
-void writeDxfOwnership(DxfOut& out, const ZcDbObject* object);
 // The type name an object is written with.
 std::string_view dxfTypeName(const ZcDbObject* object);

@@ -13,9 +13,12 @@ std::string_view DxfTagReader::nextLine()
     std::string_view line = text_.substr(pos_, end == std::string_view::npos ? text_.size() - pos_
                                                                             : end - pos_);
     pos_ = end == std::string_view::npos ? text_.size() : end + 1;
-    if (!line.empty() && line.back() == '\r')
+    while (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     ++line_;
+    // Other readers would end the line there.
+    if (line.find('\r') != std::string_view::npos)
+        fail(line_, "a carriage return inside the line");
     return line;
 }
 

@@ -20,13 +20,13 @@ public:
     {
         std::vector<double> values;
         for (const auto& t : tags_)
-            if (t.tag.code == code) values.push_back(std::strtod(t.tag.value.c_str(), nullptr));
+            if (t.tag.code == code) values.push_back(std::strtod(t.tag.value.data(), nullptr));
         return values;
     }
     double get(int code, double fallback = 0.0) const
     {
         for (const auto& t : tags_)
-            if (t.tag.code == code) return std::strtod(t.tag.value.c_str(), nullptr);
+            if (t.tag.code == code) return std::strtod(t.tag.value.data(), nullptr);
         return fallback;
     }
     ZcGePoint2d point(int code) const { return {get(code), get(code + 10)}; }
@@ -40,7 +40,7 @@ public:
     ZcGeVector3d normal() const { return {get(210, 0.0), get(220, 0.0), get(230, 1.0)}; }
 
 private:
-    const std::vector<ZcDbCarriedTag>& tags_;
+    const ZcDbCarriedTags& tags_;
 };
 
 bool DrawPoint(const Groups& g, const DrawTarget& target)

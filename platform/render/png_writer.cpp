@@ -2,29 +2,39 @@
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstdint>
-#include <cstring>
-#include <memory>
 #include <vector>
+
+#include "platform/sys/safe_save.h"
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
+void WriteBytes(png_structp png, png_bytep data, png_size_t size)
+{
+    auto* file = static_cast<SafeSave*>(png_get_io_ptr(png));
+    if (!file->write({reinterpret_cast<const char*>(data), size}))
+        png_error(png, "write failed");
+}
+
+// Errors end the encoding without a word: the caller reports them on one line.
+void StopEncoding(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+void IgnoreWarning(png_structp, png_const_charp) {}
 
 // libpng's error path is a longjmp: keep it to one function without objects to unwind.
-bool WriteRows(std::FILE* file, png_bytepp rows, int width, int height, bool alpha)
+bool WriteRows(SafeSave& file, png_bytepp rows, int width, int height, bool alpha)
 {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, StopEncoding, IgnoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &file, WriteBytes, nullptr);
     png_set_compression_level(png, 2);
     png_set_filter(png, 0, PNG_FILTER_SUB);
     png_set_IHDR(png, info, width, height, 8, alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
@@ -64,9 +74,10 @@ std::string WritePng(cairo_surface_t* image, const std::filesystem::path& file)
             if (alpha) out[3] = static_cast<unsigned char>(a);
         }
     }
-    const std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
-    if (!out) return "cannot write \"" + file.string() + "\": " + std::strerror(errno);
-    if (!WriteRows(out.get(), rows.data(), width, height, alpha))
-        return "cannot write \"" + file.string() + "\" as PNG";
-    return {};
+    SafeSave out(file);
+    const bool encoded = out.problem().empty() && WriteRows(out, rows.data(), width, height, alpha);
+    std::string problem = encoded ? out.commit() : out.problem();
+    if (!encoded && problem.empty()) problem = "the PNG encoder failed";
+    if (problem.empty()) return {};
+    return "cannot write \"" + file.string() + "\": " + problem;
 }

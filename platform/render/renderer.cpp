@@ -9,11 +9,13 @@
 
 #include "platform/db/database.h"
 #include "platform/render/block_nesting.h"
+#include "platform/render/cairo_output.h"
 #include "platform/render/cairo_sink.h"
 #include "platform/render/canvas_view.h"
 #include "platform/render/drawing_styles.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/progress_line.h"
+#include "platform/sys/safe_save.h"
 
 namespace {
 
@@ -119,19 +121,25 @@ std::string CheckRequest(const ZcDbDatabase& db, const RenderOptions& options)
     return BlockNestingProblem(db);
 }
 
-std::string SurfaceError(cairo_surface_t* surface, const std::filesystem::path& file)
+std::string WriteError(const std::filesystem::path& file, const std::string& why)
 {
-    const cairo_status_t status = cairo_surface_status(surface);
-    if (status == CAIRO_STATUS_SUCCESS) return {};
-    return "cannot write \"" + file.string() + "\": " + cairo_status_to_string(status);
+    return "cannot write \"" + file.string() + "\": " + why;
 }
 
-CairoSurface VectorSurface(PictureFormat format, const std::filesystem::path& file,
-                           const CanvasView& view)
+std::string SurfaceError(cairo_surface_t* surface, const SafeSave& out,
+                         const std::filesystem::path& file)
+{
+    const std::string problem = CairoOutputProblem(out, cairo_surface_status(surface));
+    return problem.empty() ? problem : WriteError(file, problem);
+}
+
+CairoSurface VectorSurface(PictureFormat format, SafeSave& out, const CanvasView& view)
 {
     if (format == PictureFormat::kSvg)
-        return CairoSurface(cairo_svg_surface_create(file.c_str(), view.width, view.height));
-    return CairoSurface(cairo_pdf_surface_create(file.c_str(), view.width, view.height));
+        return CairoSurface(
+            cairo_svg_surface_create_for_stream(WriteToSafeSave, &out, view.width, view.height));
+    return CairoSurface(
+        cairo_pdf_surface_create_for_stream(WriteToSafeSave, &out, view.width, view.height));
 }
 
 }  // namespace
@@ -189,14 +197,17 @@ RenderReport RenderDrawing(const ZcDbDatabase& db, const std::filesystem::path& 
     if (!report.error.empty()) return report;
     report.width = view.width;
     report.height = view.height;
-    const CairoSurface surface = VectorSurface(*format, file, view);
-    if (report.error = SurfaceError(surface.get(), file); !report.error.empty()) return report;
+    SafeSave out(file);
+    const CairoSurface surface = VectorSurface(*format, out, view);
+    if (report.error = SurfaceError(surface.get(), out, file); !report.error.empty()) return report;
     {
         const CairoContext cr(cairo_create(surface.get()));
         report.skipped = job.paint(cr.get(), view, traits);
     }
     cairo_surface_finish(surface.get());
-    report.error = SurfaceError(surface.get(), file);
+    if (report.error = SurfaceError(surface.get(), out, file); !report.error.empty()) return report;
+    if (const std::string problem = out.commit(); !problem.empty())
+        report.error = WriteError(file, problem);
     return report;
 }
 

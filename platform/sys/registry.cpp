@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/sys/registry_file.h"
+#include "platform/sys/safe_save.h"
 
 struct RegistryKey {
     REGSAM access = 0;
@@ -142,10 +143,9 @@ std::string WriteRegistryString(const std::string& file, const std::string& keyP
     if (!ParseRegistryText(text))
         return "registry file " + file + ": " + FormatSystemMessage(ERROR_BADDB);
 
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << SetRegistryValueInText(text, keyPath, name, data);
-    out.close();
-    if (!out)
-        return "cannot write registry file " + file;
+    SafeSave out(file);
+    out.write(SetRegistryValueInText(text, keyPath, name, data));
+    if (const std::string problem = out.commit(); !problem.empty())
+        return "cannot write registry file " + file + ": " + problem;
     return {};
 }

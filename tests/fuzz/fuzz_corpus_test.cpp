@@ -2,52 +2,41 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "fuzz/drawing_check.h"
 #include "platform/dxf/dxf_reader.h"
-#include "platform/dxf/dxf_writer.h"
 #include "platform/render/renderer.h"
 
 namespace {
 
+// The fuzzer's seeds and the reproducers of what it once found.
 std::vector<std::filesystem::path> CorpusFiles()
 {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(MARVO_FUZZ_CORPUS))
-        files.push_back(entry.path());
+    for (const char* folder : {MARVO_FUZZ_SEEDS, MARVO_FUZZ_CORPUS})
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            files.push_back(entry.path());
     std::ranges::sort(files);
     return files;
 }
 
-bool OneLine(const std::string& message)
+std::string FileBytes(const std::filesystem::path& file)
 {
-    return !message.empty() && message.find('\n') == std::string::npos;
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class FuzzCorpus : public testing::TestWithParam<std::filesystem::path> {};
 
-// A one-line error or a sound result at every step: read, write, read what was written, draw.
+// The fuzzer's own check: a one-line error, or a drawing that writes, reads back to the same
+// text, and draws.
 TEST_P(FuzzCorpus, GivesAnErrorOrASoundResult)
 {
-    const DxfLoadResult loaded = readDxfFile(GetParam().string());
-    if (!loaded.ok()) {
-        EXPECT_TRUE(OneLine(loaded.error.text())) << loaded.error.text();
-        return;
-    }
-    std::string text;
-    if (const auto error = writeDxfText(*loaded.database, text, "out.dxf")) {
-        EXPECT_TRUE(OneLine(error->text())) << error->text();
-    } else {
-        const DxfLoadResult again = readDxfText(text, "out.dxf");
-        EXPECT_TRUE(again.ok()) << again.error.text();
-    }
-    RenderOptions options;
-    options.width = 200;
-    options.height = 200;
-    RenderReport report;
-    const CairoSurface image = RenderImage(*loaded.database, options, report);
-    EXPECT_TRUE(image || OneLine(report.error)) << report.error;
+    EXPECT_EQ(DrawingCheckFailure(FileBytes(GetParam())), "");
 }
 
 struct KnownOutcome {
@@ -70,6 +59,9 @@ TEST(FuzzCorpus, EachReproducerGivesItsOwnError)
         {"hang_self_insert_x2", "", "inserts itself"},
         {"hang_model_space_inserts_itself_x2", "", "block \"*Model_Space\" inserts itself"},
         {"hang_block_chain_10x8", "", "would draw more than 20000000 entities"},
+        {"line_end_point_twice", "LINE gives group 11 a second time", ""},
+        {"insert_without_block_name", "INSERT names no block (group 2)", ""},
+        {"carriage_return_inside_a_value", "a carriage return inside the line", ""},
         {"abort_render_lwpoly_bulge_1e308_r2013", "", ""},
         {"abort_render_bulge_1e200", "", ""},
     };
@@ -92,7 +84,8 @@ TEST(FuzzCorpus, EachReproducerGivesItsOwnError)
 
 INSTANTIATE_TEST_SUITE_P(Reproducers, FuzzCorpus, testing::ValuesIn(CorpusFiles()),
                          [](const testing::TestParamInfo<std::filesystem::path>& info) {
-                             return info.param.stem().string();
+                             return info.param.parent_path().filename().string() + "_" +
+                                    info.param.stem().string();
                          });
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "platform/render/cairo_handles.h"
+#include "platform/render/cairo_output.h"
+#include "platform/sys/safe_save.h"
 
 namespace {
 
@@ -35,8 +37,13 @@ std::string WriteGreyPng(cairo_surface_t* image, const std::filesystem::path& fi
             out[row * outStride + x] = GreyOf(pixels[x]);
     }
     cairo_surface_mark_dirty(grey.get());
-    const cairo_status_t status = cairo_surface_write_to_png(grey.get(), file.c_str());
-    if (status != CAIRO_STATUS_SUCCESS)
-        return "cannot write \"" + file.string() + "\": " + cairo_status_to_string(status);
-    return {};
+    SafeSave png(file);
+    const cairo_status_t status =
+        cairo_surface_write_to_png_stream(grey.get(), WriteToSafeSave, &png);
+    std::string problem = CairoOutputProblem(png, status);
+    if (problem.empty())
+        problem = png.commit();
+    if (problem.empty())
+        return {};
+    return "cannot write \"" + file.string() + "\": " + problem;
 }

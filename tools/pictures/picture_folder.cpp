@@ -1,9 +1,9 @@
 #include "tools/pictures/picture_folder.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/render/renderer.h"
+#include "platform/sys/safe_save.h"
 #include "tools/pictures/grey_png.h"
 
 namespace {
@@ -36,11 +36,10 @@ std::string PictureFolder::draw(int id, const ZcDbDatabase& drawing, const Pictu
 std::string PictureFolder::writeList() const
 {
     const std::filesystem::path list = folder_ / "pictures.txt";
-    std::ofstream out(list);
+    SafeSave out(list);
     for (const int id : ids_)
-        out << id << ' ' << PictureFile(folder_, id).string() << '\n';
-    out.close();
-    if (!out)
-        return "cannot write \"" + list.string() + "\"";
+        out.stream() << id << ' ' << PictureFile(folder_, id).string() << '\n';
+    if (const std::string problem = out.commit(); !problem.empty())
+        return "cannot write \"" + list.string() + "\": " + problem;
     return {};
 }

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -199,6 +201,36 @@ TEST_F(MarvoProgramTest, ConvertKeepsTheDrawing)
     ASSERT_TRUE(after.ok()) << after.error.text();
     EXPECT_EQ(ModelSpaceCount(out), 2);
     EXPECT_EQ(after.database->handseed().value(), before.database->handseed().value());
+}
+
+// What the disk cannot take is a failure on one line, never "Wrote …".
+TEST_F(MarvoProgramTest, AnOutputTheDiskCannotTakeFailsOnOneLine)
+{
+    const std::string plan = SmallDrawing();
+    const struct {
+        std::string command, name;
+    } outputs[] = {{"render", "full.png"}, {"render", "full.svg"}, {"render", "full.pdf"},
+                   {"convert", "full.dxf"}};
+    for (const auto& [command, name] : outputs) {
+        const fs::path out = folder / name;
+        fs::create_symlink("/dev/full", out);
+        const ProgramRun run = Marvo(command + " " + plan + " -o " + out.string());
+        EXPECT_NE(run.status, 0) << name;
+        EXPECT_NE(run.output.find("No space left on device\n"), std::string::npos) << run.output;
+        EXPECT_EQ(std::ranges::count(run.output, '\n'), 1) << run.output;
+    }
+}
+
+TEST_F(MarvoProgramTest, AReadOnlyOutputIsRefusedAndKept)
+{
+    const std::string plan = SmallDrawing();
+    const std::string out = Write("kept.dxf", "the old plan\n");
+    fs::permissions(out, fs::perms::owner_read);
+    const ProgramRun run = Marvo("convert " + plan + " -o " + out);
+    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(run.output, "marvo: " + out + ": cannot save: the file is read-only\n");
+    std::ifstream kept(out);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the old plan\n");
 }
 
 }  // namespace

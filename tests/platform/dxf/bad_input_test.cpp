@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/db/block_table.h"
 #include "platform/db/line.h"
@@ -69,35 +70,34 @@ TEST(BadInput, MissingFileIsReported)
     EXPECT_EQ(result.error.text(), "/nonexistent/plan.dxf: cannot open the file for reading");
 }
 
-TEST(SaveSafety, FailedSaveKeepsTheOldFile)
+TEST(SaveSafety, ALeftoverOfAnOlderSaveIsNoObstacle)
 {
     const std::string path = tempPath("kept.dxf");
-    {
-        ZcDbDatabase db;
-        ASSERT_FALSE(writeDxfFile(db, path));
-    }
-    const DxfLoadResult before = readDxfFile(path);
-    ASSERT_TRUE(before.ok());
-    // A directory in place of the temporary file makes the save fail.
-    ASSERT_EQ(std::system(("mkdir -p " + path + ".saving").c_str()), 0);
+    std::filesystem::create_directories(path + ".saving");
     ZcDbDatabase db;
-    const auto error = writeDxfFile(db, path);
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->message.find("cannot save"), std::string::npos);
+    EXPECT_FALSE(writeDxfFile(db, path));
     EXPECT_TRUE(readDxfFile(path).ok());
-    std::system(("rmdir " + path + ".saving").c_str());
+    std::filesystem::remove(path + ".saving");
+}
+
+TEST(SaveSafety, AFullDiskIsReported)
+{
+    ZcDbDatabase db;
+    const auto error = writeDxfFile(db, "/dev/full");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->text(), "/dev/full: cannot save: writing failed: No space left on device");
 }
 
 struct FailedSave {
     const char* name;
-    // Prepares the drawing and the place of the temporary file so that saving fails.
-    void (*arrange)(ZcDbDatabase& db, const std::string& temporary);
+    // Prepares the drawing and the old file so that saving fails.
+    void (*arrange)(ZcDbDatabase& db, const std::string& path);
     const char* reason;
 };
 
-void fillTheDisk(ZcDbDatabase&, const std::string& temporary)
+void makeReadOnly(ZcDbDatabase&, const std::string& path)
 {
-    std::filesystem::create_symlink("/dev/full", temporary);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
 }
 
 void addLineEndingAtNaN(ZcDbDatabase& db, const std::string&)
@@ -121,27 +121,36 @@ void addTextWithALineBreak(ZcDbDatabase& db, const std::string&)
 
 class FailedSaves : public testing::TestWithParam<FailedSave> {};
 
+// Names of files the save left beside the target.
+std::vector<std::string> leftBeside(const std::filesystem::path& path)
+{
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+        if (const std::string name = entry.path().filename().string();
+            name.starts_with(path.filename().string() + "."))
+            left.push_back(name);
+    return left;
+}
+
 TEST_P(FailedSaves, ReportTheReasonKeepTheOldFileAndLeaveNoTemporaryFile)
 {
     const std::string path = tempPath(std::string("failed_save_") + GetParam().name + ".dxf");
-    const std::string temporary = path + ".saving";
     std::filesystem::remove(path);
-    std::filesystem::remove(temporary);
     std::ofstream(path) << "the old plan\n";
     ZcDbDatabase db;
-    GetParam().arrange(db, temporary);
+    GetParam().arrange(db, path);
     const auto error = writeDxfFile(db, path);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->file, path);
     EXPECT_NE(error->message.find(GetParam().reason), std::string::npos) << error->text();
     ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
     EXPECT_EQ(fileText(path), "the old plan\n");
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+    EXPECT_EQ(leftBeside(path), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedSaves,
-    testing::Values(FailedSave{"DiskFull", fillTheDisk, "No space left on device"},
+    testing::Values(FailedSave{"ReadOnlyFile", makeReadOnly, "the file is read-only"},
                     FailedSave{"NonFiniteNumber", addLineEndingAtNaN, "group 11 is not a finite number"},
                     FailedSave{"LineBreakInAText", addTextWithALineBreak, "group 1 holds a line break"}),
     [](const auto& info) { return info.param.name; });

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <vector>
+
 #include "platform/db/block_table.h"
 #include "platform/db/line.h"
+#include "platform/db/mtext.h"
 #include "platform/db/object_pointer.h"
 #include "platform/db/text.h"
 #include "platform/dxf/dxf_reader.h"
@@ -37,17 +41,83 @@ TEST(Lossless, MultilineTextRotationIsWrittenBackAsRead)
     EXPECT_NE(fileText(out).find("\n 50\n30.0\n"), std::string::npos);
 }
 
+// A file written by us, read and written again, gives the same bytes: R12 too, whose block
+// records and dictionaries are made afresh at each reading.
 TEST(Lossless, SecondSaveIsIdentical)
 {
-    const DxfLoadResult first = readDxfFile(dataPath("unmodelled_r2000.dxf"));
-    ASSERT_TRUE(first.ok());
-    std::string a, b;
-    ASSERT_FALSE(writeDxfText(*first.database, a, "a.dxf"));
-    const DxfLoadResult second = readDxfText(a, "a.dxf");
-    ASSERT_TRUE(second.ok()) << second.error.text();
-    ASSERT_FALSE(writeDxfText(*second.database, b, "b.dxf"));
-    EXPECT_EQ(a, b);
+    for (const char* file : {"unmodelled_r2000.dxf", "r12_ansi1250.dxf"}) {
+        const DxfLoadResult first = readDxfFile(dataPath(file));
+        ASSERT_TRUE(first.ok()) << first.error.text();
+        std::string a, b;
+        ASSERT_FALSE(writeDxfText(*first.database, a, "a.dxf"));
+        const DxfLoadResult second = readDxfText(a, "a.dxf");
+        ASSERT_TRUE(second.ok()) << second.error.text();
+        ASSERT_FALSE(writeDxfText(*second.database, b, "b.dxf"));
+        EXPECT_EQ(a, b) << file;
+    }
 }
+
+// Long multiline texts are cut into chunks of 250 bytes, never inside a character or a code.
+struct MTextCut {
+    const char* name;
+    std::string unit;  // what stands at the cut
+    std::size_t at;    // where it starts
+    std::size_t firstChunk;
+};
+
+class MTextCuts : public testing::TestWithParam<MTextCut> {};
+
+// The values of the chunks (3 …) and the last part (1) of the file's only MTEXT.
+std::vector<std::string> mtextChunks(const std::string& dxf)
+{
+    std::istringstream lines(dxf.substr(dxf.find("\nMTEXT\n") + 7));
+    std::vector<std::string> chunks;
+    for (std::string code, value; std::getline(lines, code) && std::getline(lines, value);) {
+        if (code == "  3" || code == "  1")
+            chunks.push_back(value);
+        if (code == "  1")
+            break;
+    }
+    return chunks;
+}
+
+TEST_P(MTextCuts, KeepTheUnitWholeAndTheTextExact)
+{
+    const std::string contents =
+        std::string(GetParam().at, 'a') + GetParam().unit + std::string(300, 'b');
+    ZcDbDatabase db;
+    {
+        ZcDbObjectPointer<ZcDbBlockTableRecord> ms(db.modelSpaceId(), ZcDb::kForWrite);
+        auto* text = new ZcDbMText;
+        text->setContents(contents.c_str());
+        ZcDbObjectId id;
+        ASSERT_EQ(ms->appendZcDbEntity(id, text), Zcad::eOk);
+        text->close();
+    }
+    std::string first, second;
+    ASSERT_FALSE(writeDxfText(db, first, "mtext.dxf"));
+    const std::vector<std::string> chunks = mtextChunks(first);
+    ASSERT_EQ(chunks.size(), 3u);
+    EXPECT_EQ(chunks[0], contents.substr(0, GetParam().firstChunk));
+    EXPECT_EQ(chunks[0] + chunks[1] + chunks[2], contents);
+
+    const DxfLoadResult loaded = readDxfText(first, "mtext.dxf");
+    ASSERT_TRUE(loaded.ok()) << loaded.error.text();
+    ASSERT_FALSE(writeDxfText(*loaded.database, second, "mtext.dxf"));
+    EXPECT_EQ(second, first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MTextCuts,
+    testing::Values(MTextCut{"UnicodeCode", "\\U+0142", 246, 246},
+                    MTextCut{"UnicodeCodeEndingAtTheLimit", "\\U+0142", 243, 250},
+                    MTextCut{"MultibyteCode", "\\M+18140", 245, 245},
+                    MTextCut{"ParagraphCode", "\\P", 249, 249},
+                    MTextCut{"EscapedBackslashBeforeACode", "\\\\\\U+0142", 248, 250},
+                    MTextCut{"CaretCode", "^J", 249, 249},
+                    MTextCut{"Utf8Character", "\xC5\x82", 249, 249},
+                    MTextCut{"FourByteCharacter", "\xF0\x9F\x9A\xA7", 248, 248}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(Lossless, DrawingMuchLargerThanTheWriteBufferIsSavedWhole)
 {

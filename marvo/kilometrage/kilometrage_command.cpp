@@ -12,6 +12,7 @@
 #include "marvo/settings/drawing_settings.h"
 #include "marvo/toolkit/host_commands.h"
 #include "marvo/toolkit/pick_input.h"
+#include "marvo/toolkit/polyline_editing.h"
 #include "marvo/toolkit/value_input.h"
 #include "platform/db/curve.h"
 #include "platform/ed/result_codes.h"
@@ -19,7 +20,9 @@
 
 namespace {
 
-// The road axis the user picks; nothing when nothing was picked or it is not a curve.
+// The road axis the user picks: a curve as it is, an old-style 2-D polyline replaced by its
+// lightweight equivalent as road edges are; nothing when nothing usable was picked (the
+// toolkit has said why).
 std::optional<ZcDbObjectId> PickAxis()
 {
     PrintText(LoadResourceString(ResId::kPromptRoadAxis));
@@ -30,11 +33,12 @@ std::optional<ZcDbObjectId> PickAxis()
     const bool isCurve = picked->isKindOf(ZcDbCurve::desc());
     const ZcDbObjectId id = picked->objectId();
     picked->close();
-    if (!isCurve) {
-        PrintText(LoadResourceString(ResId::kMsgAxisNotCurve));
+    if (isCurve)
+        return id;
+    const ZcDbObjectId converted = ConvertToPolyline(id);
+    if (converted.isNull())
         return std::nullopt;
-    }
-    return id;
+    return converted;
 }
 
 bool AskStartKm(AxisChainage& chainage)

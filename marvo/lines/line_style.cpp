@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "marvo/lines/line_catalogue.h"
@@ -17,12 +18,23 @@ namespace {
 
 constexpr const char* kContinuous = "Continuous";
 
-void EnsureLinetypes(const M_Linetype& entry)
+// Which of the entry's two linetypes the drawing has, both loaded before anything is drawn; the
+// user is told once of each that cannot be loaded. A line keeps its linetype where its own is
+// missing.
+struct LinetypesAtHand {
+    bool first = false;
+    bool second = false;
+};
+
+bool AtHand(const std::string& name)
 {
-    for (const std::string& name : {entry.linetype, entry.secondLinetype}) {
-        if (name != kContinuous)
-            EnsureLinetype(name);
-    }
+    return name == kContinuous || EnsureLinetype(name);
+}
+
+LinetypesAtHand EnsureLinetypes(const M_Linetype& entry)
+{
+    const bool first = AtHand(entry.linetype);
+    return {first, entry.secondLinetype == entry.linetype ? first : AtHand(entry.secondLinetype)};
 }
 
 // Whether the offset runs the section's whole length: one curve whose ends stand the distance
@@ -61,12 +73,14 @@ double DistanceTo(const ZcDbEntity& line, const ZcGePoint3d& point)
 
 // The user says on which side the dashed line goes; the line nearer the point gets the second
 // linetype, the positive one when both are as near.
-void PickDashedSide(const M_Linetype& entry, ZcDbEntity& plus, ZcDbEntity& minus)
+void PickDashedSide(const M_Linetype& entry, bool secondAtHand, ZcDbEntity& plus,
+                    ZcDbEntity& minus)
 {
     const std::string prompt = LoadResourceString(ResId::kPromptDashedSide);
     const ZcGePoint3d side = GetPointRaw(std::nullopt, prompt.c_str(), true);
     ZcDbEntity& dashed = DistanceTo(plus, side) <= DistanceTo(minus, side) ? plus : minus;
-    dashed.setLinetype(entry.secondLinetype.c_str());
+    if (secondAtHand)
+        dashed.setLinetype(entry.secondLinetype.c_str());
 }
 
 bool HasDashedSide(const M_Linetype& entry)
@@ -80,7 +94,7 @@ void ReportSingle()
 }
 
 // Draws the pair and erases the section; leaves the section alone when a line cannot be made.
-bool ReplaceByParallelLines(const M_Linetype& entry, ZcDbPolyline& section)
+bool ReplaceByParallelLines(const M_Linetype& entry, bool secondAtHand, ZcDbPolyline& section)
 {
     std::unique_ptr<ZcDbEntity> plus = OffsetLine(section, kPairOffset);
     std::unique_ptr<ZcDbEntity> minus = OffsetLine(section, -kPairOffset);
@@ -97,7 +111,7 @@ bool ReplaceByParallelLines(const M_Linetype& entry, ZcDbPolyline& section)
     }
     ZcDbEntity* minusLine = minus.release();
     if (HasDashedSide(entry))
-        PickDashedSide(entry, *plusLine, *minusLine);
+        PickDashedSide(entry, secondAtHand, *plusLine, *minusLine);
     plusLine->close();
     minusLine->close();
     section.erase();
@@ -108,12 +122,13 @@ bool ReplaceByParallelLines(const M_Linetype& entry, ZcDbPolyline& section)
 
 bool ApplyLineStyle(const M_Linetype& entry, ZcDbPolyline& section)
 {
-    EnsureLinetypes(entry);
-    section.setLinetype(entry.linetype.c_str());
+    const LinetypesAtHand atHand = EnsureLinetypes(entry);
+    if (atHand.first)
+        section.setLinetype(entry.linetype.c_str());
     section.setPlinegen(true);
     section.setLinetypeScale(1.0);
     section.setConstantWidth(entry.width);
     if (!IsTwoLineType(entry))
         return false;
-    return ReplaceByParallelLines(entry, section);
+    return ReplaceByParallelLines(entry, atHand.second, section);
 }

@@ -167,8 +167,9 @@ constexpr int kMsgInfoTableTooNarrow = 8150;
 // Strings: why a template drawing cannot become its block; %s stands for the file.
 constexpr int kMsgTemplateInsertsItself = 8170;
 
-// Strings: kilometrage and deletion (8156 to 8161).
-constexpr int kMsgAxisNotCurve = 8156;
+// Strings: a linetype of the installation's linetype file that cannot be loaded; %s stands for
+// its name.
+constexpr int kMsgLinetypeNotLoaded = 8171;
 
 // Strings: curves read from other programs (8162 to 8169).
 constexpr int kMsgCurveNotConvertible = 8162;

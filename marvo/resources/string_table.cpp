@@ -206,9 +206,6 @@ constexpr std::array kRows = std::to_array<StringRow>({
      "The table must be at least 60 wide for its rounded border: nothing drawn.",
      "Tablica musi mieć szerokość co najmniej 60 ze względu na zaokrąglone obramowanie: "
      "nic nie narysowano."},
-    // Kilometrage and deletion.
-    {kMsgAxisNotCurve, "\nThe object picked is not a curve: it cannot be the road axis.",
-     "\nWskazany obiekt nie jest krzywą: nie może być osią drogi."},
     // Curves read from other programs.
     {kMsgCurveNotConvertible,
      "\nThe object picked is not a line, arc, circle or 2-D polyline: it cannot be used.",
@@ -219,6 +216,11 @@ constexpr std::array kRows = std::to_array<StringRow>({
     {kMsgTemplateInsertsItself,
      "\nThe template drawing %s inserts a block of its own name: it cannot become that block.",
      "\nRysunek szablonu %s wstawia blok o własnej nazwie: nie może stać się tym blokiem."},
+    {kMsgLinetypeNotLoaded,
+     "\nThe linetype %s cannot be loaded from the installation's Marvo.lin: the line keeps the "
+     "linetype it had.",
+     "\nNie można wczytać rodzaju linii %s z pliku Marvo.lin instalacji: linia zachowuje "
+     "dotychczasowy rodzaj linii."},
 });
 
 }  // namespace

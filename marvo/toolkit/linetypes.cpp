@@ -1,6 +1,9 @@
 #include "marvo/toolkit/linetypes.h"
 
 #include "marvo/frame/registry_reader.h"
+#include "marvo/resources/resource_ids.h"
+#include "marvo/toolkit/host_commands.h"
+#include "marvo/toolkit/resource_text.h"
 #include "platform/db/database.h"
 #include "platform/db/linetype_table.h"
 #include "platform/db/object_pointer.h"
@@ -15,11 +18,16 @@ bool HasLinetype(const ZcDbDatabase& database, const std::string& name)
 
 }  // namespace
 
-void EnsureLinetype(const std::string& name)
+bool EnsureLinetype(const std::string& name)
 {
     ZcDbDatabase* database = zcdbWorkingDatabase();
-    if (database == nullptr || HasLinetype(*database, name))
-        return;
+    if (database == nullptr)
+        return false;
+    if (HasLinetype(*database, name))
+        return true;
     const std::string folder = ReadInstallPath(kInstallKey, kInstallValue);
-    database->loadLineTypeFile(name, folder + "/Marvo.lin");
+    if (database->loadLineTypeFile(name, folder + "/Marvo.lin") == Zcad::eOk)
+        return true;
+    PrintText(FormatResourceString(ResId::kMsgLinetypeNotLoaded, name));
+    return false;
 }

@@ -123,6 +123,8 @@ Zcad::ErrorStatus ZcDbBlockTableRecord::appendZcDbEntity(ZcDbObjectId& id, ZcDbE
         return Zcad::eNullObjectPointer;
     if (!database())
         return Zcad::eNotInDatabase;
+    if (!entity->layerGiven_)
+        entity->setLayer(database()->clayer().str().c_str());
     if (const auto es = database()->addZcDbObject(id, entity); es != Zcad::eOk)
         return es;
     entity->setOwnerId(objectId());

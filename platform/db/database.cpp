@@ -5,6 +5,7 @@
 
 #include "platform/db/block_table.h"
 #include "platform/db/dictionary.h"
+#include "platform/db/entity.h"
 #include "platform/db/layer_table.h"
 #include "platform/db/linetype_table.h"
 #include "platform/db/regapp_table.h"
@@ -62,6 +63,8 @@ Zcad::ErrorStatus ZcDbDatabase::addZcDbObjectWithHandle(ZcDbObjectId& id, ZcDbOb
     }
     slot->object.reset(object);
     object->id_ = ZcDbObjectId(slot);
+    if (auto* entity = ZcDbEntity::cast(object))
+        entity->layerGiven_ = true;
     object->writer_ = true;
     id = object->id_;
     return Zcad::eOk;

@@ -30,6 +30,7 @@ Zcad::ErrorStatus ZcDbEntity::setLayer(const char* layerName)
         return Zcad::eInvalidInput;
     if (const auto es = setField(layer_, InternedName(layerName)); es != Zcad::eOk)
         return es;
+    layerGiven_ = true;
     if (database())
         AddLayerIfMissing(*database(), layerName);
     return Zcad::eOk;
@@ -89,6 +90,7 @@ Zcad::ErrorStatus ZcDbEntity::setPropertiesFrom(const ZcDbEntity* other)
     if (const auto es = checkWritable(); es != Zcad::eOk)
         return es;
     layer_ = other->layer_;
+    layerGiven_ = true;
     color_ = other->color_;
     linetype_ = other->linetype_;
     linetypeScale_ = other->linetypeScale_;
@@ -106,6 +108,7 @@ Zcad::ErrorStatus ZcDbEntity::setDatabaseDefaults(const ZcDbDatabase* db)
     if (const auto es = checkWritable(); es != Zcad::eOk)
         return es;
     layer_ = db->clayer();
+    layerGiven_ = true;
     color_ = db->cecolor();
     linetype_ = db->celtype();
     linetypeScale_ = db->celtscale();

@@ -60,7 +60,12 @@ protected:
 
 private:
     friend struct DxfAccess;
+    friend class ZcDbDatabase;
+    friend class ZcDbBlockTableRecord;
     InternedName layer_{"0"};
+    // False for a new entity whose layer nobody set: it takes the drawing's current layer when
+    // appended. An entity read from a file or in a database has its layer.
+    bool layerGiven_ = false;
     InternedName linetype_{"ByLayer"};
     double linetypeScale_ = 1.0;
     ZcCmColor color_;

@@ -32,14 +32,17 @@ double ZcDbMText::rotation() const
 
 Zcad::ErrorStatus ZcDbMText::setRotation(double angle)
 {
-    return setField(direction_, ZcGeVector3d(std::cos(angle), std::sin(angle), 0.0));
+    return setDirection(ZcGeVector3d(std::cos(angle), std::sin(angle), 0.0));
 }
 
 Zcad::ErrorStatus ZcDbMText::setDirection(const ZcGeVector3d& d)
 {
     if (d.isZeroLength())
         return Zcad::eInvalidInput;
-    return setField(direction_, d.normal());
+    if (const auto es = setField(direction_, d.normal()); es != Zcad::eOk)
+        return es;
+    angleDegrees_ = rotation() * 180.0 / M_PI;
+    return Zcad::eOk;
 }
 Zcad::ErrorStatus ZcDbMText::setNormal(const ZcGeVector3d& n) { return setField(normal_, n.normal()); }
 Zcad::ErrorStatus ZcDbMText::setTextStyle(const char* styleName)

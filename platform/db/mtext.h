@@ -51,6 +51,11 @@ private:
     std::string contents_;
     ZcGePoint3d location_;
     ZcGeVector3d direction_{1, 0, 0};
+    // How the file gave the direction: as a vector (11), an angle (50) or both; a new text writes
+    // the vector. The angle is kept in degrees as read, so that it is written back unchanged.
+    enum class DirectionForm : std::uint8_t { kNew, kVector, kAngle, kBoth };
+    DirectionForm directionForm_ = DirectionForm::kNew;
+    double angleDegrees_ = 0.0;
     ZcGeVector3d normal_{0, 0, 1};
     InternedName style_{"Standard"};
     double height_ = 1.0;

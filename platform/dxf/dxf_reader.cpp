@@ -78,6 +78,7 @@ private:
     void readObjects();
     void finish();
     void ensureBasics();
+    void takeCurrentLayer();
     ZcDbObjectId layoutBlockFor(const DxfReadObject& read) const;
 
     DxfTagReader& reader_;
@@ -373,6 +374,16 @@ void SectionReader::finish()
     if (in_.firstDangling(line, handle))
         reader_.fail(line, "expected the handle of an object in the drawing, but no object has handle " + handle);
     ensureBasics();
+    takeCurrentLayer();
+}
+
+// New entities go on the layer the header names current ($CLAYER), when the drawing has it.
+void SectionReader::takeCurrentLayer()
+{
+    const ZcDbTags& header = db_.headerTags();
+    for (std::size_t i = 0; i + 1 < header.size(); ++i)
+        if (header[i].code == 9 && header[i].value == "$CLAYER" && header[i + 1].code == 8)
+            db_.setClayer(header[i + 1].value.c_str());
 }
 
 // What a drawing needs besides what the file gave: R12 and minimal files may lack tables, model

@@ -3,8 +3,25 @@
 #include "platform/db/block_reference.h"
 #include "platform/db/block_table.h"
 #include "platform/db/carried_object.h"
+#include "platform/db/symbol_table.h"
 #include "platform/dxf/dxf_access.h"
 #include "platform/dxf/dxf_schema_rows.h"
+
+namespace {
+
+// R12 files name the layouts' blocks $MODEL_SPACE and $PAPER_SPACE; later versions, and the
+// database, *Model_Space and *Paper_Space. Other names are kept.
+std::string layoutBlockName(const std::string& name)
+{
+    const std::string key = symbolKey(name);
+    if (key == "$MODEL_SPACE")
+        return "*Model_Space";
+    if (key == "$PAPER_SPACE")
+        return "*Paper_Space";
+    return name;
+}
+
+}  // namespace
 
 struct DxfAccess::BlockCodecs {
     // The block a BLOCK starts: name (2, repeated as 3), flags (70), origin (10), external file
@@ -14,7 +31,7 @@ struct DxfAccess::BlockCodecs {
     {
         DxfIn::BlockHeader& header = in.blockHeader;
         switch (tag.code) {
-        case 2: header.name = in.text(tag); return;
+        case 2: header.name = layoutBlockName(in.text(tag)); return;
         case 70: header.flags = static_cast<std::int16_t>(in.integer(tag)); return;
         case 10: header.origin = in.point(tag); return;
         case 1: header.pathName = in.text(tag); return;

@@ -37,19 +37,32 @@ struct DxfAccess::TextCodecs {
         out.tag(1, rest);
     }
 
-    // The direction of a multiline text: a vector (11), or the angle (50) some writers give.
+    // The direction of a multiline text: a vector (11), the angle (50) some writers give, or
+    // both; the vector wins when both are given. Written back in the form it was read.
     static void readDirection(DxfIn& in, ZcDbMText& o, const DxfTag& tag)
     {
+        using Form = ZcDbMText::DirectionForm;
         if (tag.code == 11) {
             o.direction_ = in.point(tag).asVector();
+            o.directionForm_ = o.directionForm_ == Form::kAngle ? Form::kBoth : Form::kVector;
             return;
         }
+        o.angleDegrees_ = in.real(tag);
+        if (o.directionForm_ == Form::kVector) {
+            o.directionForm_ = Form::kBoth;
+            return;
+        }
+        o.directionForm_ = Form::kAngle;
         const double a = in.angle(tag);
         o.direction_ = ZcGeVector3d(std::cos(a), std::sin(a), 0.0);
     }
     static void writeDirection(DxfOut& out, const ZcDbMText& o)
     {
-        out.point(11, {o.direction_.x, o.direction_.y, o.direction_.z});
+        using Form = ZcDbMText::DirectionForm;
+        if (o.directionForm_ != Form::kAngle)
+            out.point(11, {o.direction_.x, o.direction_.y, o.direction_.z});
+        if (o.directionForm_ == Form::kAngle || o.directionForm_ == Form::kBoth)
+            out.real(50, o.angleDegrees_);
     }
 };
 

@@ -131,11 +131,23 @@ void DrawingWriter::header()
     out_.tag(9, "$ACADVER");
     out_.tag(1, dxfVersionName(db_.version()));
     bool skipping = false;
+    std::string_view variable;
+    bool currentLayerWritten = false;
     for (const ZcDbTag& t : db_.headerTags()) {
-        if (t.code == 9)
+        if (t.code == 9) {
+            variable = t.value;
             skipping = t.value == "$ACADVER" || t.value == "$HANDSEED" || t.value == "$HANDLING";
-        if (!skipping)
-            out_.tag(t.code, t.value);
+        }
+        if (skipping)
+            continue;
+        // The current layer is the database's, which may have changed since the drawing was read.
+        const bool currentLayer = t.code == 8 && variable == "$CLAYER";
+        out_.tag(t.code, currentLayer ? db_.clayer().str() : t.value);
+        currentLayerWritten = currentLayerWritten || currentLayer;
+    }
+    if (!currentLayerWritten && db_.clayer().str() != "0") {
+        out_.tag(9, "$CLAYER");
+        out_.tag(8, db_.clayer().str());
     }
     if (out_.isR12()) {
         out_.tag(9, "$HANDLING");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/db/layer_table.h"
 #include "platform/db/polyline.h"
 #include "tests/marvo/toolkit/scripted_editor.h"
 
@@ -54,6 +55,19 @@ TEST(BasketCurveCommand, TheRadiusCanBeShownByTwoPoints)
     ASSERT_EQ(drawn.size(), 1u);
     const ZcDbObjectPointer<ZcDbPolyline> polyline(drawn[0], ZcDb::kForRead);
     EXPECT_NEAR(polyline->vertices()[0].point.x, kWorkedExample[0].x, 0.00005);
+}
+
+// The curve takes the drawing's current layer, as every new entity the host makes.
+TEST(BasketCurveCommand, TheCurveGoesOnTheCurrentLayer)
+{
+    ScriptedEditor editor;
+    AddLayerIfMissing(editor.database, "ROAD");
+    ASSERT_EQ(editor.database.setClayer("ROAD"), Zcad::eOk);
+    editor.Number(1).Point(10, 0).Point(0, 0).Point(0, 10);
+    BasketCurveCommand();
+    const std::vector<ZcDbObjectId> drawn = editor.ModelSpaceIds();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(ZcDbObjectPointer<ZcDbPolyline>(drawn[0], ZcDb::kForRead)->layer(), "ROAD");
 }
 
 TEST(BasketCurveCommand, AsksInTheOrderOfTheDialogueWithItsRubberBands)

@@ -7,6 +7,7 @@
 #include "marvo/islands/island_presets.h"
 #include "marvo/islands/parallel_island.h"
 #include "marvo/islands/triangle_island.h"
+#include "platform/db/layer_table.h"
 #include "tests/marvo/islands/expect_drawn.h"
 #include "tests/marvo/toolkit/scripted_editor.h"
 
@@ -33,6 +34,18 @@ TEST(DrawIsland, WritesTheParalellPolylinesInTheirOrder)
     DrawParallelIsland(parameters, kP1, kP2);
     ExpectDrawn(editor.ModelSpaceIds(),
                 std::get<IslandPolylines>(BuildParallelIsland(parameters, kP1, kP2)));
+}
+
+// The island takes the drawing's current layer, as every new entity the host makes.
+TEST(DrawIsland, TheIslandGoesOnTheCurrentLayer)
+{
+    ScriptedEditor editor;
+    AddLayerIfMissing(editor.database, "ROAD");
+    ASSERT_EQ(editor.database.setClayer("ROAD"), Zcad::eOk);
+    DrawTriangleIsland(IslandParameters(), kP1, kP2);
+    ASSERT_FALSE(editor.ModelSpaceIds().empty());
+    for (const ZcDbObjectId id : editor.ModelSpaceIds())
+        EXPECT_EQ(ZcDbObjectPointer<ZcDbPolyline>(id, ZcDb::kForRead)->layer(), "ROAD");
 }
 
 TEST(DrawIsland, NoRoomDrawsNothingAndSaysWhy)

@@ -5,7 +5,11 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string>
+#include <vector>
 
+#include "platform/dxf/dxf_reader.h"
+#include "platform/script/script_runner.h"
 #include "tests/marvo/kilometrage/kilometrage_session.h"
 #include "tests/marvo/settings/settings_record.h"
 
@@ -263,11 +267,61 @@ TEST(KilometrageCommand, AnAxisThatIsNoCurveEndsTheCommandWithWhy)
     KilometrageCommand();
     ASSERT_EQ(session.Error(), "");
     const std::string& text = session.transcript.Text();
-    EXPECT_NE(text.find("\nThe object picked is not a curve: it cannot be the road axis."),
+    EXPECT_NE(text.find("\nThe object picked is not a line, arc, circle or 2-D polyline: it "
+                        "cannot be used."),
               std::string::npos)
         << text;
     EXPECT_EQ(text.find("Select objects"), std::string::npos) << text;
     EXPECT_EQ(session.StoredStateOf(post), std::nullopt);
+}
+
+// Old-style polylines in a plan from another program (data/make_old_polyline_axis.py): a 2-D one
+// serves as the axis, replaced by its lightweight equivalent, which keeps the state; a 3-D one
+// says why it cannot.
+TEST(KilometrageCommand, AnOldTwoDimensionalPolylineServesAsTheAxis)
+{
+    struct Case {
+        const char* pick;
+        const char* label;     // empty when no label is written
+        const char* message;   // empty when nothing is said
+    };
+    const Case kCases[] = {
+        {"pick 10,0", "km 0+012.00", ""},
+        {"pick 10,50", "",
+         "The object picked is not a line, arc, circle or 2-D polyline: it cannot be used."},
+    };
+    for (const Case& c : kCases) {
+        DxfLoadResult loaded =
+            readDxfFile(MARVO_SOURCE_DIR "/tests/marvo/kilometrage/data/old_polyline_axis.dxf");
+        ASSERT_TRUE(loaded.ok()) << loaded.error.text();
+        ZcDbDatabase& drawing = *loaded.database;
+        const ScriptRun run = RunScript(drawing, "M_Kilometraz\n" + std::string(c.pick) +
+                                                     "\nselect all\n0\nYes\n",
+                                        {.plugins = {MARVO_PLUGIN_EN}});
+        EXPECT_EQ(run.transcript.find("Error"), std::string::npos) << run.transcript;
+        std::vector<std::string> labels;
+        std::vector<ZcDbObjectId> lightweight;
+        const ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(drawing.modelSpaceId(),
+                                                                 ZcDb::kForRead);
+        for (const ZcDbObjectId id : modelSpace->entityIds()) {
+            if (id.isErased())
+                continue;
+            if (const ZcDbObjectPointer<ZcDbMText> text(id, ZcDb::kForRead); text)
+                labels.push_back(text->contents());
+            if (const ZcDbObjectPointer<ZcDbPolyline> polyline(id, ZcDb::kForRead); polyline)
+                lightweight.push_back(id);
+        }
+        if (*c.label == '\0') {
+            EXPECT_TRUE(labels.empty()) << c.pick;
+            EXPECT_TRUE(lightweight.empty()) << c.pick;
+            EXPECT_NE(run.transcript.find(c.message), std::string::npos) << run.transcript;
+            continue;
+        }
+        EXPECT_EQ(labels, std::vector<std::string>{c.label}) << c.pick;
+        ASSERT_EQ(lightweight.size(), 1u) << c.pick;
+        EXPECT_EQ(KilometrageSession::StoredStateOf(lightweight.front()),
+                  (KilometrageSession::StoredState{"n", 0.0}));
+    }
 }
 
 TEST(KilometrageCommand, NothingPickedEndsTheCommand)

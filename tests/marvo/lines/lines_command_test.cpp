@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <memory>
 #include <map>
 #include <unistd.h>
 #include <cstdlib>
@@ -24,6 +26,7 @@
 #include "platform/db/polyline.h"
 #include "platform/db/resbuf.h"
 #include "platform/db/xrecord.h"
+#include "platform/dxf/dxf_writer.h"
 #include "platform/script/script_runner.h"
 
 namespace {
@@ -362,6 +365,71 @@ TEST_F(LinesCommandTest, StopLinesOfShapesHaveNoWidthAndTheirLinetypeLoaded)
         ZcDbObjectPointer<ZcDbLinetypeTable> linetypes(drawing->linetypeTableId(), ZcDb::kForRead);
         EXPECT_TRUE(linetypes->has(marked.linetype));
     }
+}
+
+// What ezdxf's audit finds in the saved drawing, one line per error; empty when nothing.
+std::string AuditErrors(const ZcDbDatabase& drawing, const std::string& name)
+{
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              (name + "-" + std::to_string(getpid()) + ".dxf")).string();
+    if (const auto error = writeDxfFile(drawing, path))
+        return error->text();
+    const std::string command =
+        "/usr/bin/python3 -c 'import sys, ezdxf; [print(e.message) for e in "
+        "ezdxf.readfile(sys.argv[1]).audit().errors]' " + path + " 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string out;
+    char buffer[512];
+    while (pipe && fgets(buffer, sizeof buffer, pipe.get()))
+        out += buffer;
+    std::filesystem::remove(path);
+    return out;
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(LinesCommandTest, ALinetypeThatCannotBeLoadedIsNotSetAndTheUserIsToldOnce)
+{
+    // An installation folder without its linetype file.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("marvo-no-lin-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path registry = folder / "marvo.reg";
+    std::ofstream(registry) << "[SOFTWARE\\VESKOR\\Marvo]\n\"Path\"=\"" << folder.string()
+                            << "\"\n";
+    setenv("MARVO_REGISTRY", registry.c_str(), 1);
+    struct Case {
+        int row;
+        const char* picks;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {0, "pick 10,0\nenter\nesc\n", "P-1A"},
+        // The pair's dashed line cannot have its linetype: both lines stay as they were.
+        {kP3A, "pick 10,0\nenter\n10,3\nesc\n", "P-6"},
+    };
+    for (const Case& c : cases) {
+        NewDrawing();
+        AddPolyline({{{0, 0}}, {{25, 0}}});
+        const ScriptRun run = Run(MarkScript(c.row, 0, c.picks));
+        EXPECT_EQ(Occurrences(run.transcript, "\nThe linetype " + std::string(c.missing) +
+                                                  " cannot be loaded from the installation's "
+                                                  "Marvo.lin: the line keeps the linetype it had."),
+                  1u)
+            << run.transcript;
+        const std::vector<ZcDbObjectId> polylines = All<ZcDbPolyline>();
+        ASSERT_GE(polylines.size(), 2u) << c.missing;
+        for (std::size_t i = 1; i < polylines.size(); ++i)
+            EXPECT_NE(Read(polylines[i]).linetype, c.missing);
+        EXPECT_EQ(AuditErrors(*drawing, "no-linetype"), "") << c.missing;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(LinesCommandTest, TheDescriptionCarriesLengthAreaAndDestination)

@@ -28,6 +28,19 @@ TEST(Lossless, UnmodelledContentSurvivesLoadAndSave)
     EXPECT_NE(written.find("AC1015"), std::string::npos) << "the version is kept";
 }
 
+// A multiline text's direction given as a rotation is written back as that rotation
+// (data/make_ezdxf_drawings.py).
+TEST(Lossless, MultilineTextRotationIsWrittenBackAsRead)
+{
+    const std::string in = dataPath("mtext_rotation.dxf");
+    const std::string out = tempPath("mtext_rotation_out.dxf");
+    const DxfLoadResult loaded = readDxfFile(in);
+    ASSERT_TRUE(loaded.ok()) << loaded.error.text();
+    ASSERT_FALSE(writeDxfFile(*loaded.database, out));
+    EXPECT_EQ(runPython("ezdxf_compare.py", in + " " + out), "");
+    EXPECT_NE(fileText(out).find("\n 50\n30.0\n"), std::string::npos);
+}
+
 // A file written by us, read and written again, gives the same bytes: R12 too, whose block
 // records and dictionaries are made afresh at each reading.
 TEST(Lossless, SecondSaveIsIdentical)
@@ -152,6 +165,22 @@ TEST(CodePage, OldFilesAreReadThroughTheirCodePageAndWrittenBackInIt)
     EXPECT_NE(fileText(out).find("Za\xBF\xF3\xB3\xE6 \xF1"), std::string::npos);
     const std::string dump = runPython("ezdxf_dump.py", out);
     EXPECT_NE(dump.find("TEXT Zażółć ń"), std::string::npos) << dump;
+}
+
+// An R12 plan saved in a later version: its layouts' blocks ($MODEL_SPACE, $PAPER_SPACE) are
+// model and paper space, not ordinary blocks beside them (data/make_ezdxf_drawings.py).
+TEST(R12, LayoutBlocksBecomeModelAndPaperSpace)
+{
+    const DxfLoadResult loaded = readDxfFile(dataPath("ezdxf_r12.dxf"));
+    ASSERT_TRUE(loaded.ok()) << loaded.error.text();
+    ZcDbDatabase& db = *loaded.database;
+    db.setVersion(ZcDbDwgVersion::kR2013);
+    std::string text;
+    ASSERT_FALSE(writeDxfText(db, text, "r2013.dxf"));
+    EXPECT_EQ(text.find("$Model_Space"), std::string::npos);
+    EXPECT_EQ(text.find("$Paper_Space"), std::string::npos);
+    const ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(db.modelSpaceId(), ZcDb::kForRead);
+    EXPECT_EQ(modelSpace->entityIds().size(), 2u);
 }
 
 }  // namespace

@@ -139,10 +139,12 @@ DxfReadObject readGroups(DxfIn& in, const DxfClass& cls, std::string_view type,
     ZcDbTags xdata;
     std::bitset<64> seen;
     int part = -1;  // no marker yet
-    bool verbatim = false;
+    bool verbatim = false;  // after an unknown subclass or an embedded object: groups kept as read
+    bool embedded = false;
     bool ownerSeen = false;
     const int handleCode = type == "DIMSTYLE" ? 105 : 5;
-    const std::uint8_t unmarkedPart = in.database().version() == ZcDbDwgVersion::kR12 ? kR12Part : kHeaderPart;
+    const bool r12 = in.database().version() == ZcDbDwgVersion::kR12;
+    const std::uint8_t unmarkedPart = r12 ? kR12Part : kHeaderPart;
     in.paperSpace = false;
     DxfTag tag;
     while (true) {
@@ -176,16 +178,20 @@ DxfReadObject readGroups(DxfIn& in, const DxfClass& cls, std::string_view type,
             ownerSeen = true;
             continue;
         }
-        if (tag.code == 100 && !verbatim) {
+        if (tag.code == 100 && r12)
+            continue;  // R12 has no subclasses; its readers skip a marker
+        if (tag.code == 100 && !embedded) {
+            // A known subclass after an unknown one is read again; the unknown one is carried.
             const int found = partOfMarker(cls, tag.value, part);
             if (found >= 0) {
                 part = found;
+                verbatim = false;
                 continue;
             }
             verbatim = true;
         }
         if (tag.code == 101)
-            verbatim = true;
+            verbatim = embedded = true;
         const int index = verbatim ? -1 : findField(cls, part, tag.code, seen);
         if (index < 0 && !verbatim && repeatsField(cls, part, tag.code, seen))
             in.reader().fail(tag.line, std::string(type) + " gives group " + std::to_string(tag.code) +

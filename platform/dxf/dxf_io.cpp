@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/dxf/codepage.h"
+#include "platform/dxf/quoted_input.h"
 
 bool DxfIn::nextIf(std::initializer_list<int> codes, DxfTag& tag)
 {
@@ -48,8 +49,8 @@ ZcDbObjectId DxfIn::reference(const DxfTag& tag)
         if (tag.value.find_first_not_of(' ') == std::string_view::npos)
             return {};
         reader_.fail(tag.line + 1, "expected a handle (hexadecimal) for group " +
-                                       std::to_string(tag.code) + ", found '" +
-                                       std::string(tag.value) + "'");
+                                       std::to_string(tag.code) + ", found " +
+                                       QuotedInput(tag.value));
     }
     if (h->isNull())
         return {};

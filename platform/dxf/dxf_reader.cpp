@@ -1,6 +1,7 @@
 #include "platform/dxf/dxf_reader.h"
 
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <sstream>
 
@@ -17,6 +18,7 @@
 #include "platform/db/text_style_table.h"
 #include "platform/dxf/codepage.h"
 #include "platform/dxf/object_io.h"
+#include "platform/dxf/quoted_input.h"
 
 namespace {
 
@@ -106,13 +108,14 @@ DxfTag SectionReader::peekExpect(int code, std::string_view what)
         reader_.fail(0, "the file ends early, expected " + std::string(what));
     if (tag->code != code)
         reader_.fail(tag->line, "expected " + std::string(what) + ", found group " +
-                                    std::to_string(tag->code) + " '" + std::string(tag->value.substr(0, 40)) + "'");
+                                    std::to_string(tag->code) + " " + QuotedInput(tag->value));
     return *tag;
 }
 
 void SectionReader::readFile()
 {
     bool first = true;
+    std::set<std::string> sectionsRead;
     while (true) {
         DxfTag tag;
         if (!reader_.next(tag))
@@ -126,10 +129,13 @@ void SectionReader::readFile()
             break;
         if (tag.value != "SECTION")
             reader_.fail(tag.line, (first ? "not a DXF drawing: " : "") +
-                                       std::string("expected SECTION or EOF, found '") +
-                                       std::string(tag.value.substr(0, 40)) + "'");
+                                       std::string("expected SECTION or EOF, found ") + QuotedInput(tag.value));
         first = false;
-        readSection(std::string(expect(2, "the section name (group 2)").value));
+        const DxfTag name = expect(2, "the section name (group 2)");
+        // The writer writes each section once: what a second one held would be lost or mixed.
+        if (!sectionsRead.insert(std::string(name.value)).second)
+            reader_.fail(name.line, "the section " + QuotedInput(name.value) + " is given a second time");
+        readSection(std::string(name.value));
     }
     finish();
 }
@@ -160,7 +166,7 @@ void SectionReader::readHeader()
     while (reader_.next(tag)) {
         if (tag.code == 0) {
             if (tag.value != "ENDSEC")
-                reader_.fail(tag.line, "expected ENDSEC at the end of the header, found '" + std::string(tag.value) + "'");
+                reader_.fail(tag.line, "expected ENDSEC at the end of the header, found " + QuotedInput(tag.value));
             return;
         }
         header.push_back({static_cast<std::int16_t>(tag.code), std::string(tag.value)});
@@ -189,7 +195,7 @@ void SectionReader::readCarriedSection(const std::string& name)
             reader_.fail(tag.line, "expected ENDSEC to end section " + name);
         section.tags.push_back({static_cast<std::int16_t>(tag.code), std::string(tag.value)});
     }
-    reader_.fail(0, "the file ends inside section " + name + ", expected ENDSEC");
+    reader_.fail(0, "the file ends inside section " + PrintableInput(name) + ", expected ENDSEC");
 }
 
 void SectionReader::readTables()
@@ -200,7 +206,7 @@ void SectionReader::readTables()
             return;
         tag = expect(0, "TABLE");
         if (tag.value != "TABLE")
-            reader_.fail(tag.line, "expected TABLE or ENDSEC, found '" + std::string(tag.value) + "'");
+            reader_.fail(tag.line, "expected TABLE or ENDSEC, found " + QuotedInput(tag.value));
         readTable(tag);
     }
     reader_.fail(0, "the file ends inside the tables, expected ENDSEC");
@@ -210,6 +216,10 @@ void SectionReader::readTable(const DxfTag& start)
 {
     // The name (group 2) tells the kind of table; the schema then reads it with the rest.
     const std::string name(peekExpect(2, "the table name (group 2)").value);
+    // A second table of a kind would be lost at saving, with everything that refers to it.
+    for (const ZcDbObjectId& id : db_.symbolTableIds())
+        if (ZcDbSymbolTable::cast(id.slot()->object.get())->dxfName() == name)
+            reader_.fail(start.line, "the table " + QuotedInput(name) + " is given a second time");
     DxfReadObject read = readDxfObject(in_, makeDxfTable(name), start.line);
     const ZcDbObjectId tableId = addReadObject(db_, read);
     db_.addSymbolTable(tableId);
@@ -222,10 +232,10 @@ void SectionReader::readTable(const DxfTag& start)
         // A table holds records of its own type only: a layer in the block table would be
         // taken for a block.
         if (tag.value != name)
-            reader_.fail(tag.line, "expected a record of table " + name + ", found '" + std::string(tag.value) + "'");
+            reader_.fail(tag.line, "expected a record of table " + PrintableInput(name) + ", found " + QuotedInput(tag.value));
         DxfReadObject record = readDxfObject(in_, tag.value, DxfCarriedKind::kRecord, tag.line);
         if (!ZcDbSymbolTableRecord::cast(record.object.get()))
-            reader_.fail(tag.line, "expected a record of table " + name + ", found '" + std::string(tag.value) + "'");
+            reader_.fail(tag.line, "expected a record of table " + PrintableInput(name) + ", found " + QuotedInput(tag.value));
         record.owner = tableId;
         symbols->addExisting(addReadObject(db_, record));
     }
@@ -238,7 +248,7 @@ void SectionReader::readBlocks()
             return;
         const DxfTag tag = expect(0, "BLOCK");
         if (tag.value != "BLOCK")
-            reader_.fail(tag.line, "expected BLOCK or ENDSEC, found '" + std::string(tag.value) + "'");
+            reader_.fail(tag.line, "expected BLOCK or ENDSEC, found " + QuotedInput(tag.value));
         readBlock(tag);
     }
     reader_.fail(0, "the file ends inside the blocks, expected ENDSEC");
@@ -317,6 +327,8 @@ void SectionReader::readEntities(ZcDbObjectId fixedBlock, std::string_view stop)
         const std::size_t blockNames = in_.pendingBlockNames.size();
         DxfReadObject read = readDxfObject(in_, tag.value, DxfCarriedKind::kEntity, tag.line);
         ZcDbObject* o = read.object.get();
+        if (!ZcDbEntity::cast(o))
+            reader_.fail(tag.line, std::string(tag.value) + " is no entity, found among the entities");
         if (ZcDbBlockReference::cast(o) && in_.pendingBlockNames.size() == blockNames)
             reader_.fail(tag.line, "INSERT names no block (group 2)");
         if (const auto* leader = ZcDbLeader::cast(o); leader && leader->numVertices() < 2)
@@ -352,6 +364,8 @@ void SectionReader::readObjects()
             return;
         const DxfTag tag = expect(0, "an object");
         DxfReadObject read = readDxfObject(in_, tag.value, DxfCarriedKind::kObject, tag.line);
+        if (!isObjectsSectionKind(read.object.get()))
+            reader_.fail(tag.line, std::string(tag.value) + " does not belong among the objects");
         const bool root = db_.objectOrder().empty() && ZcDbDictionary::cast(read.object.get());
         const ZcDbObjectId id = addReadObject(db_, read);
         if (root)
@@ -366,7 +380,7 @@ void SectionReader::finish()
     for (const DxfIn::PendingBlockName& pending : in_.pendingBlockNames) {
         const ZcDbObjectId id = blockRecordNamed(db_, pending.name, false);
         if (id.isNull())
-            reader_.fail(pending.line, "the block '" + pending.name + "' is not defined");
+            reader_.fail(pending.line, "the block " + QuotedInput(pending.name) + " is not defined");
         ZcDbBlockReference* insert = nullptr;
         if (zcdbOpenObject(insert, pending.reference->objectId(), ZcDb::kForWrite) == Zcad::eOk) {
             insert->setBlockTableRecord(id);

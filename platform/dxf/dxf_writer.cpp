@@ -7,7 +7,6 @@
 #include "platform/db/block_reference.h"
 #include "platform/db/block_table.h"
 #include "platform/db/carried_object.h"
-#include "platform/db/dictionary.h"
 #include "platform/db/group.h"
 #include "platform/db/hatch.h"
 #include "platform/db/leader.h"
@@ -53,12 +52,6 @@ std::string codePageOf(const ZcDbDatabase& db)
 {
     const std::string codePage = headerValue(db, "$DWGCODEPAGE");
     return codePage.empty() ? "ANSI_1252" : codePage;
-}
-
-bool isObjectsSectionKind(const ZcDbObject* o)
-{
-    return ZcDbDictionary::cast(o) || ZcDbXrecord::cast(o) || ZcDbGroup::cast(o) ||
-           ZcDbSortentsTable::cast(o) || ZcDbCarriedObject::cast(o);
 }
 
 // Reading an R12 file makes the block records and dictionaries it cannot hold, with handles

@@ -6,9 +6,14 @@
 #include <cstdlib>
 
 #include "platform/db/carried_object.h"
+#include "platform/db/dictionary.h"
+#include "platform/db/group.h"
 #include "platform/db/interned_name.h"
+#include "platform/db/sortents_table.h"
 #include "platform/db/symbol_table.h"
+#include "platform/db/xrecord.h"
 #include "platform/dxf/dxf_access.h"
+#include "platform/dxf/quoted_input.h"
 #include "platform/dxf/subclass_markers.h"
 
 namespace {
@@ -163,7 +168,7 @@ DxfReadObject readGroups(DxfIn& in, const DxfClass& cls, std::string_view type,
         if (tag.code == handleCode && result.handle.isNull() && part < 0 && !verbatim) {
             const auto h = ZcDbHandle::fromText(tag.value);
             if (!h)
-                in.reader().fail(tag.line + 1, "expected a handle (hexadecimal) for group " + std::to_string(tag.code) + ", found '" + std::string(tag.value) + "'");
+                in.reader().fail(tag.line + 1, "expected a handle (hexadecimal) for group " + std::to_string(tag.code) + ", found " + QuotedInput(tag.value));
             result.handle = *h;
             continue;
         }
@@ -376,6 +381,12 @@ void writeOwnership(DxfOut& out, const ZcDbObject* o)
 
 }  // namespace
 
+bool isObjectsSectionKind(const ZcDbObject* o)
+{
+    return ZcDbDictionary::cast(o) || ZcDbXrecord::cast(o) || ZcDbGroup::cast(o) ||
+           ZcDbSortentsTable::cast(o) || ZcDbCarriedObject::cast(o);
+}
+
 std::string_view dxfTypeName(const ZcDbObject* object)
 {
     if (const auto* e = ZcDbCarriedEntity::cast(object))
@@ -395,7 +406,7 @@ void writeDxfObject(DxfOut& out, const ZcDbObject* o)
     const DxfClass& cls = modelled ? *modelled
                                    : carriedClass(ZcDbEntity::cast(o) ? DxfCarriedKind::kEntity
                                                                       : DxfCarriedKind::kObject);
-    out.setContext(std::string(type) + " " + o->handle().text());
+    out.setContext(PrintableInput(type) + " " + o->handle().text());
     out.tag(0, type);
     writeFields(out, cls, kDxfLeadPart, o);
     out.handle(type == "DIMSTYLE" ? 105 : 5, o->handle());

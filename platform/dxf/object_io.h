@@ -27,5 +27,7 @@ ZcDbObjectId addReadObject(ZcDbDatabase& db, DxfReadObject& read);
 
 // Writes an object or entity with all its groups.
 void writeDxfObject(DxfOut& out, const ZcDbObject* object);
+// Whether the object belongs in the OBJECTS section.
+bool isObjectsSectionKind(const ZcDbObject* object);
 // The type name an object is written with.
 std::string_view dxfTypeName(const ZcDbObject* object);

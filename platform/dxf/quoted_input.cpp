@@ -36,6 +36,11 @@ std::string Escaped(unsigned char byte)
 
 }  // namespace
 
+std::string QuotedInput(std::string_view value)
+{
+    return "'" + PrintableInput(value, 40) + "'";
+}
+
 std::string PrintableInput(std::string_view input, std::size_t most)
 {
     std::string shown;

@@ -33,11 +33,6 @@ std::string_view trimmed(std::string_view s)
     return s;
 }
 
-std::string shown(std::string_view value)
-{
-    return "'" + PrintableInput(value, 40) + "'";
-}
-
 // The integers a group code can hold, by the ranges of the format's reference.
 struct IntegerRange {
     long long min, max;
@@ -76,7 +71,7 @@ bool DxfTagReader::scan(DxfTag& tag)
         int code = 0;
         const auto [ptr, ec] = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
         if (ec != std::errc() || ptr != codeText.data() + codeText.size())
-            fail(line_, "expected a group code (an integer), found " + shown(codeText));
+            fail(line_, "expected a group code (an integer), found " + QuotedInput(codeText));
         // Group codes are 16-bit: a larger one would be read back as another code.
         if (code < std::numeric_limits<std::int16_t>::min() ||
             code > std::numeric_limits<std::int16_t>::max())
@@ -115,7 +110,7 @@ double parseDxfDouble(const DxfTagReader& reader, const DxfTag& tag)
     const auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
     if (ec != std::errc() || ptr != v.data() + v.size() || !std::isfinite(value))
         reader.fail(tag.line + 1, "expected a real number for group " + std::to_string(tag.code) +
-                                      ", found " + shown(tag.value));
+                                      ", found " + QuotedInput(tag.value));
     return value;
 }
 
@@ -125,7 +120,7 @@ double parseDxfAngle(const DxfTagReader& reader, const DxfTag& tag)
     // Larger angles would overflow on the way to radians and back.
     if (std::abs(degrees) > std::numeric_limits<double>::max() / 180.0)
         reader.fail(tag.line + 1, "expected an angle in degrees for group " +
-                                      std::to_string(tag.code) + ", found " + shown(tag.value));
+                                      std::to_string(tag.code) + ", found " + QuotedInput(tag.value));
     return degrees * M_PI / 180.0;
 }
 
@@ -147,5 +142,5 @@ long long parseDxfInteger(const DxfTagReader& reader, const DxfTag& tag)
     if (read && value >= range.min && value <= range.max)
         return value;
     reader.fail(tag.line + 1, "expected " + std::string(range.name) + " for group " +
-                                  std::to_string(tag.code) + ", found " + shown(tag.value));
+                                  std::to_string(tag.code) + ", found " + QuotedInput(tag.value));
 }

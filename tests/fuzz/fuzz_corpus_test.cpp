@@ -62,6 +62,13 @@ TEST(FuzzCorpus, EachReproducerGivesItsOwnError)
         {"line_end_point_twice", "LINE gives group 11 a second time", ""},
         {"insert_without_block_name", "INSERT names no block (group 2)", ""},
         {"carriage_return_inside_a_value", "a carriage return inside the line", ""},
+        {"leader_without_vertices", "LEADER has 0 vertices, a leader needs at least two", ""},
+        {"section_given_twice", "the section 'ENTITIES' is given a second time", ""},
+        {"table_given_twice", "the table 'LAYER' is given a second time", ""},
+        {"table_record_among_entities", "LTYPE is no entity, found among the entities", ""},
+        {"entity_among_objects", "LWPOLYLINE does not belong among the objects", ""},
+        {"unknown_marker_before_leader_subclass", "", ""},
+        {"r12_linetype_with_unknown_marker", "", ""},
         {"abort_render_lwpoly_bulge_1e308_r2013", "", ""},
         {"abort_render_bulge_1e200", "", ""},
     };

@@ -60,7 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"UndefinedBlock",
                  "  0\nSECTION\n  2\nENTITIES\n  0\nINSERT\n  8\n0\n  2\nNOWHERE\n 10\n0\n 20\n0\n"
                  "  0\nENDSEC\n  0\nEOF\n",
-                 10, "block 'NOWHERE' is not defined"}),
+                 10, "block 'NOWHERE' is not defined"},
+        // Terminal escape sequences in a file never reach the user's terminal.
+        BadInput{"EscapeSequenceInASectionMarker", "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nSEC\x1B[31m\n",
+                 7, "found 'SEC\\x1B[31m'"},
+        BadInput{"EscapeSequenceInABlockName",
+                 "  0\nSECTION\n  2\nENTITIES\n  0\nINSERT\n  8\n0\n  2\nB\x1B]0;x\x07\n 10\n0\n 20\n0\n"
+                 "  0\nENDSEC\n  0\nEOF\n",
+                 10, "block 'B\\x1B]0;x\\x07' is not defined"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(BadInput, MissingFileIsReported)

@@ -7,7 +7,7 @@
 #include <strings.h>
 
 #include "marvo/settings/block_names.h"
-#include "platform/dxf/quoted_input.h"
+#include "platform/sys/printable_input.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/dxf/codepage.h"
-#include "platform/dxf/quoted_input.h"
+#include "platform/sys/printable_input.h"
 
 bool DxfIn::nextIf(std::initializer_list<int> codes, DxfTag& tag)
 {

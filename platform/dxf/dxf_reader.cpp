@@ -18,7 +18,7 @@
 #include "platform/db/text_style_table.h"
 #include "platform/dxf/codepage.h"
 #include "platform/dxf/object_io.h"
-#include "platform/dxf/quoted_input.h"
+#include "platform/sys/printable_input.h"
 
 namespace {
 

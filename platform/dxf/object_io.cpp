@@ -13,7 +13,7 @@
 #include "platform/db/symbol_table.h"
 #include "platform/db/xrecord.h"
 #include "platform/dxf/dxf_access.h"
-#include "platform/dxf/quoted_input.h"
+#include "platform/sys/printable_input.h"
 #include "platform/dxf/subclass_markers.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/dxf/quoted_input.h"
+#include "platform/sys/printable_input.h"
 
 std::string_view DxfTagReader::nextLine()
 {

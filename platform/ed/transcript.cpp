@@ -2,6 +2,11 @@
 
 #include <ostream>
 
+#include "platform/sys/printable_input.h"
+
+// What was typed is shown as the terminal can show it, and a very long answer cut.
+constexpr std::size_t kLongestEcho = 500;
+
 void Transcript::Write(std::string_view text)
 {
     if (text.empty())
@@ -41,7 +46,7 @@ void Transcript::Answer(std::string_view echo)
     }
     if (!echo.empty()) {
         Separate();
-        Emit(echo);
+        Emit(PrintableInput(echo, kLongestEcho));
     }
     afterAnswer_ = AfterAnswer::kBreakOwed;
     last_ = '\n';

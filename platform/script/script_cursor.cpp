@@ -3,7 +3,7 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/dxf/quoted_input.h"
+#include "platform/sys/printable_input.h"
 
 namespace {
 

@@ -81,6 +81,15 @@ TEST_F(ScriptErrorTest, TheFirstLineThatDoesNotFitStopsTheRunWithOneLine)
     }
 }
 
+// The transcript repeats each line as typed, escaped and cut like an error's quote.
+TEST_F(ScriptErrorTest, TheTranscriptShowsAScriptLineEscapedAndCut)
+{
+    const ScriptRun run = RunScript(db, "ASK" + std::string("\x1b[2J") + std::string(100000, '7') + "\n");
+    EXPECT_EQ(run.transcript.find('\x1b'), std::string::npos);
+    EXPECT_NE(run.transcript.find("Command: ASK\\x1B[2J777"), std::string::npos) << run.transcript.substr(0, 200);
+    EXPECT_LT(run.transcript.size(), 1000u);
+}
+
 TEST_F(ScriptErrorTest, LinesAfterAnErrorAreNotRun)
 {
     int asked = 0;

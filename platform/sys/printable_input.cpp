@@ -1,4 +1,4 @@
-#include "platform/dxf/quoted_input.h"
+#include "platform/sys/printable_input.h"
 
 #include <cstdio>
 

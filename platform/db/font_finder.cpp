@@ -8,6 +8,8 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/sys/printable_input.h"
+
 namespace {
 
 std::vector<std::filesystem::path>& HostFolders()
@@ -94,7 +96,7 @@ std::filesystem::path ResolveFontFile(const std::string& fontName)
         file = Fallback();
         const std::string instead =
             file.empty() ? "estimated glyph widths" : "\"" + file.string() + "\"";
-        std::cerr << "Font \"" << fontName << "\" not found; texts are measured with " << instead
+        std::cerr << "Font \"" << PrintableInput(fontName) << "\" not found; texts are measured with " << instead
                   << " instead.\n";
     }
     return resolved[fontName] = file;

@@ -163,12 +163,17 @@ void SectionReader::readHeader()
     ZcDbTags& header = db_.headerTags();
     header.clear();
     DxfTag tag;
+    bool variableSeen = false;
     while (reader_.next(tag)) {
         if (tag.code == 0) {
             if (tag.value != "ENDSEC")
                 reader_.fail(tag.line, "expected ENDSEC at the end of the header, found " + QuotedInput(tag.value));
             return;
         }
+        // A value belongs to the variable before it.
+        variableSeen = variableSeen || tag.code == 9;
+        if (tag.code != 999 && !variableSeen)
+            reader_.fail(tag.line, "expected a header variable (group 9), found group " + std::to_string(tag.code));
         header.push_back({static_cast<std::int16_t>(tag.code), std::string(tag.value)});
         if (tag.code == 9 && tag.value == "$HANDSEED") {
             DxfTag value;

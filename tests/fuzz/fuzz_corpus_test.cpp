@@ -67,6 +67,7 @@ TEST(FuzzCorpus, EachReproducerGivesItsOwnError)
         {"table_given_twice", "the table 'LAYER' is given a second time", ""},
         {"table_record_among_entities", "LTYPE is no entity, found among the entities", ""},
         {"entity_among_objects", "LWPOLYLINE does not belong among the objects", ""},
+        {"header_value_before_any_variable", "expected a header variable (group 9), found group 8", ""},
         {"unknown_marker_before_leader_subclass", "", ""},
         {"r12_linetype_with_unknown_marker", "", ""},
         {"abort_render_lwpoly_bulge_1e308_r2013", "", ""},

@@ -1,30 +1,68 @@
 #include "hosts/marvo/render_command.h"
 
+#include <unistd.h>
+
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <iostream>
 #include <optional>
 #include <sstream>
 
+#include "platform/db/drawing_units.h"
 #include "platform/dxf/dxf_reader.h"
 #include "platform/render/renderer.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: marvo render PLAN.dxf -o OUT.png|svg|pdf [--size WxH] [--window x0,y0,x1,y1]\n"
-    "                    [--scale S] [--background white|black] [--layout NAME]\n"
+    "usage: marvo render PLAN.dxf -o OUT.png|svg|pdf [--paper SHEET] [--scale 1:N|S]\n"
+    "                    [--window x0,y0,x1,y1 | --centre x,y] [--dpi N] [--size WxH]\n"
+    "                    [--background white|black] [--layout NAME]\n"
+    "  --paper SHEET   A4, A3, A2, A1 or A0, landscape unless -portrait follows (A3-portrait):\n"
+    "                  the page is the sheet, the drawing inside a 10 mm margin\n"
+    "  --scale 1:N     the drawing at 1:N on paper, from the drawing's units ($INSUNITS;\n"
+    "                  metres when it gives none); or S, drawing units per millimetre on paper\n"
+    "  --window ...    the part of the drawing to show, in drawing units; default its extents\n"
+    "  --centre x,y    with a sheet and a scale: the drawing point in the middle of the sheet\n"
+    "  --dpi N         PNG pixels per inch (default 96)\n"
     "  --size WxH      picture size in pixels (points for PDF); default 2000 on the long side\n"
     "                  (A3 for PDF)\n"
-    "  --window ...    the part of the drawing to show, in drawing units; default its extents\n"
-    "  --scale S       drawing units per millimetre on paper (PDF 72, PNG and SVG 96 per inch)\n"
     "  --background    white (default) or black; colour 7 is drawn in the opposite\n"
     "  --layout NAME   Model (default); paper space layouts are not drawn yet\n";
 
 struct RenderRequest {
     std::string plan, output;
     RenderOptions options;
+    double ratio = 0.0;  // N of a scale 1:N; 0 when none was given
 };
+
+struct Sheet {
+    const char* name;
+    PaperSize landscape;
+};
+
+constexpr Sheet kSheets[] = {
+    {"A4", {297, 210}}, {"A3", {420, 297}}, {"A2", {594, 420}}, {"A1", {841, 594}}, {"A0", {1189, 841}},
+};
+
+// "A3", "a3-landscape", "A1-portrait"; nullopt for anything else.
+std::optional<PaperSize> SheetNamed(std::string name)
+{
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    bool portrait = false;
+    for (const auto& [suffix, isPortrait] : {std::pair{"-PORTRAIT", true}, std::pair{"-LANDSCAPE", false}}) {
+        const std::string s = suffix;
+        if (name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0) {
+            name.resize(name.size() - s.size());
+            portrait = isPortrait;
+        }
+    }
+    for (const Sheet& sheet : kSheets)
+        if (name == sheet.name)
+            return portrait ? PaperSize{sheet.landscape.heightMm, sheet.landscape.widthMm} : sheet.landscape;
+    return std::nullopt;
+}
 
 // Numbers separated by sep, exactly count of them; nullopt when the text is anything else.
 std::optional<std::vector<double>> Numbers(const std::string& text, char sep, size_t count)
@@ -65,10 +103,26 @@ std::string ApplyOption(const std::string& name, const std::string& value, Rende
             return bad + "expected two opposite corners x0,y0,x1,y1 of a window with an area";
         r.options.window = Box2d{std::min((*v)[0], (*v)[2]), std::min((*v)[1], (*v)[3]),
                                  std::max((*v)[0], (*v)[2]), std::max((*v)[1], (*v)[3]), false};
+    } else if (name == "--scale" && value.rfind("1:", 0) == 0) {
+        const auto v = Numbers(value.substr(2), ',', 1);
+        if (!v || !((*v)[0] > 0) || !std::isfinite((*v)[0])) return bad + "expected a scale 1:N with N above 0, like 1:500";
+        r.ratio = (*v)[0];
     } else if (name == "--scale") {
         const auto v = Numbers(value, ',', 1);
-        if (!v || !((*v)[0] > 0)) return bad + "expected drawing units per millimetre, above 0";
+        if (!v || !((*v)[0] > 0) || !std::isfinite((*v)[0]))
+            return bad + "expected 1:N or drawing units per millimetre, above 0";
         r.options.scale = (*v)[0];
+    } else if (name == "--paper") {
+        r.options.paper = SheetNamed(value);
+        if (!r.options.paper) return bad + "expected A4, A3, A2, A1 or A0, with -portrait or -landscape";
+    } else if (name == "--centre") {
+        const auto v = Numbers(value, ',', 2);
+        if (!v || !std::isfinite((*v)[0]) || !std::isfinite((*v)[1])) return bad + "expected a point x,y";
+        r.options.centre = ZcGePoint2d((*v)[0], (*v)[1]);
+    } else if (name == "--dpi") {
+        const auto v = Numbers(value, ',', 1);
+        if (!v || !((*v)[0] >= 10 && (*v)[0] <= 2400)) return bad + "expected pixels per inch from 10 to 2400";
+        r.options.dpi = (*v)[0];
     } else if (name == "--background") {
         if (value != "white" && value != "black") return bad + "expected white or black";
         r.options.background = value == "black" ? Background::kBlack : Background::kWhite;
@@ -95,6 +149,10 @@ std::string Parse(const std::vector<std::string>& args, RenderRequest& r)
     }
     if (r.plan.empty()) return "which drawing? PLAN.dxf is missing";
     if (r.output.empty()) return "where to? -o OUT.png|svg|pdf is missing";
+    if (r.options.paper && r.options.width > 0) return "--paper and --size: the sheet gives the size, choose one";
+    if (r.options.centre && r.options.window) return "--centre and --window: choose one";
+    if (r.options.centre && !(r.options.paper && (r.ratio > 0 || r.options.scale > 0)))
+        return "--centre needs a sheet (--paper) and a scale (--scale)";
     return {};
 }
 
@@ -112,7 +170,15 @@ int RunRenderCommand(const std::vector<std::string>& args)
         std::cerr << "marvo render: " << loaded.error.text() << "\n";
         return 1;
     }
-    request.options.progress = &std::cerr;
+    if (request.ratio > 0) {
+        const std::optional<double> unitsPerMetre = UnitsPerMetre(*loaded.database);
+        if (!unitsPerMetre)
+            std::cerr << "marvo render: " << request.plan
+                      << " gives no drawing units ($INSUNITS): 1:" << request.ratio << " taken in metres\n";
+        request.options.scale = request.ratio * unitsPerMetre.value_or(1.0) / 1000.0;
+    }
+    // The progress line rewrites itself: only a terminal shows that as one line.
+    request.options.progress = isatty(STDERR_FILENO) ? &std::cerr : nullptr;
     request.options.progressLabel = "Rendering " + request.plan;
     const RenderReport report = RenderDrawing(*loaded.database, request.output, request.options);
     if (!report.error.empty()) {

@@ -10,8 +10,6 @@
 
 namespace {
 
-// Texts smaller than this (canvas units) show as a faint bar where their letters would be.
-constexpr double kSmallestLegibleText = 2.0;
 // Dash patterns shorter than this (canvas units) look like a solid line and draw as one.
 constexpr double kShortestVisiblePattern = 3.0;
 
@@ -126,7 +124,7 @@ void CairoSink::fill(std::span<const Path2d> loops, const Affine2d& toWorld, ZcC
 void CairoSink::text(const TextRun& run)
 {
     const Affine2d toCanvas = scale_.worldToCanvas * run.toWorld;
-    if (run.height * toCanvas.lengthScale() < kSmallestLegibleText) {
+    if (run.height * toCanvas.lengthScale() < scale_.smallestText) {
         SetMatrix(cr_, toCanvas);
         cairo_rectangle(cr_, 0, 0, run.width, run.height);
         cairo_identity_matrix(cr_);

@@ -10,6 +10,9 @@ struct CanvasScale {
     Affine2d worldToCanvas;
     double unitsPerMm = 96.0 / 25.4;
     double thinnestLine = 1.0;  // in canvas units
+    // Texts smaller than this (canvas units) show as a faint bar where their letters would be:
+    // on a screen picture they are unreadable blots; a sheet keeps them, however small.
+    double smallestText = 0.0;
 };
 
 // Paints the pieces of a picture on a cairo context.

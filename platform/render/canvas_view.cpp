@@ -18,6 +18,7 @@ Box2d Widened(Box2d area)
 
 std::pair<double, double> CanvasSize(const ViewRequest& r, const Box2d& area)
 {
+    if (r.pageWidth > 0 && r.pageHeight > 0) return {r.pageWidth, r.pageHeight};
     if (r.width > 0 && r.height > 0) return {r.width, r.height};
     if (r.scale > 0) {
         const double k = r.unitsPerMm / r.scale;
@@ -43,10 +44,16 @@ CanvasView FitView(const ViewRequest& request)
         view.error = message.str();
         return view;
     }
-    view.width = static_cast<int>(width);
-    view.height = static_cast<int>(height);
-    const double k = request.scale > 0 ? request.unitsPerMm / request.scale
-                         : std::min(width / area.width(), height / area.height());
+    view.width = static_cast<int>(std::round(width));
+    view.height = static_cast<int>(std::round(height));
+    if (request.pageWidth > 0) {
+        view.pageWidth = width;
+        view.pageHeight = height;
+    }
+    const double margin = request.pageWidth > 0 ? request.margin : 0.0;
+    const double k = request.scale > 0
+                         ? request.unitsPerMm / request.scale
+                         : std::min((width - 2 * margin) / area.width(), (height - 2 * margin) / area.height());
     const double cx = (area.minX + area.maxX) / 2.0, cy = (area.minY + area.maxY) / 2.0;
     view.worldToCanvas = {k, 0, 0, -k, width / 2.0 - cx * k, height / 2.0 + cy * k};
     return view;

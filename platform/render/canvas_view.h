@@ -14,14 +14,18 @@ struct ViewRequest {
     double unitsPerMm = 96.0 / 25.4;
     double defaultLongSide = 2000.0;
     double largestSide = 32000.0;
+    // A sheet (canvas units): the canvas is the sheet, the area fits or is centred inside the
+    // margin.
+    double pageWidth = 0.0, pageHeight = 0.0, margin = 0.0;
 };
 
 struct CanvasView {
     int width = 0, height = 0;
+    double pageWidth = 0.0, pageHeight = 0.0;  // the exact sheet when one was asked for
     Affine2d worldToCanvas;  // y turned down, the area centred
     std::string error;       // why no canvas fits, naming the value
 };
 
-// The canvas: the given size; or the area at the given scale; or the default long side with
-// the area's proportions. The area is centred and as large as fits.
+// The canvas: the sheet; or the given size; or the area at the given scale; or the default long
+// side with the area's proportions. The area is centred and, without a scale, as large as fits.
 CanvasView FitView(const ViewRequest& request);

@@ -29,11 +29,22 @@ struct FormatTraits {
 };
 
 constexpr double kPixelsPerMm = 96.0 / 25.4, kPointsPerMm = 72.0 / 25.4;
+// Texts smaller than this (pixels) are unreadable blots on a screen picture.
+constexpr double kSmallestLegiblePixels = 2.0;
 constexpr FormatTraits kFormats[] = {
     {PictureFormat::kPng, ".png", kPixelsPerMm, 2000.0, 32000.0, 1.0},
     {PictureFormat::kSvg, ".svg", kPixelsPerMm, 2000.0, 32000.0, 1.0},
     {PictureFormat::kPdf, ".pdf", kPointsPerMm, 420.0 * kPointsPerMm, 14400.0, 0.1 * kPointsPerMm},
 };
+
+// Canvas units per millimetre on paper: PNG pixels at the asked resolution; a sheet in SVG is
+// measured in points, as PDF is.
+double UnitsPerMm(const FormatTraits& traits, const RenderOptions& options)
+{
+    if (traits.format == PictureFormat::kPng) return options.dpi / 25.4;
+    if (traits.format == PictureFormat::kSvg && options.paper) return kPointsPerMm;
+    return traits.unitsPerMm;
+}
 
 const FormatTraits& TraitsOf(PictureFormat format)
 {
@@ -60,20 +71,26 @@ public:
           styles_(db, options.background == Background::kBlack ? ZcCmRgb{255, 255, 255}
                                                                : ZcCmRgb{0, 0, 0}),
           progress_(options.progress, options.progressLabel),
-          passes_(options.window ? 1 : 2)
+          passes_(givenArea() ? 1 : 2)
     {
     }
 
     CanvasView plan(const FormatTraits& traits)
     {
         ViewRequest request;
-        request.area = options_.window ? *options_.window : WithMargin(measure());
+        const double unitsPerMm = UnitsPerMm(traits, options_);
+        request.area = givenArea() ? *givenArea() : WithMargin(measure());
         request.width = options_.width;
         request.height = options_.height;
         request.scale = options_.scale;
-        request.unitsPerMm = traits.unitsPerMm;
+        request.unitsPerMm = unitsPerMm;
         request.defaultLongSide = traits.defaultLongSide;
         request.largestSide = traits.largestSide;
+        if (options_.paper) {
+            request.pageWidth = options_.paper->widthMm * unitsPerMm;
+            request.pageHeight = options_.paper->heightMm * unitsPerMm;
+            request.margin = options_.marginMm * unitsPerMm;
+        }
         return FitView(request);
     }
 
@@ -83,13 +100,26 @@ public:
                                                                           : ZcCmRgb{255, 255, 255};
         cairo_set_source_rgb(cr, paper.red / 255.0, paper.green / 255.0, paper.blue / 255.0);
         cairo_paint(cr);
-        CairoSink sink(cr, {view.worldToCanvas, traits.unitsPerMm, traits.thinnestLine});
+        const bool raster = traits.format == PictureFormat::kPng;
+        CairoSink sink(cr, {view.worldToCanvas, UnitsPerMm(traits, options_), traits.thinnestLine,
+                            raster ? kSmallestLegiblePixels : 0.0});
         DrawingWalker walker(styles_, sink);
         walker.drawLayout(db_.modelSpaceId(), reporter(passes_ - 1));
         return walker.skipped();
     }
 
 private:
+    // The window, or the part of the drawing a sheet holds around the centre at the scale.
+    std::optional<Box2d> givenArea() const
+    {
+        if (options_.window) return options_.window;
+        if (!options_.centre || !options_.paper || !(options_.scale > 0)) return std::nullopt;
+        const double halfWidth = (options_.paper->widthMm / 2 - options_.marginMm) * options_.scale;
+        const double halfHeight = (options_.paper->heightMm / 2 - options_.marginMm) * options_.scale;
+        const ZcGePoint2d& c = *options_.centre;
+        return Box2d{c.x - halfWidth, c.y - halfHeight, c.x + halfWidth, c.y + halfHeight, false};
+    }
+
     Box2d measure()
     {
         ExtentsSink sink;
@@ -118,6 +148,8 @@ std::string CheckRequest(const ZcDbDatabase& db, const RenderOptions& options)
         return "layout \"" + options.layout + "\": only the model space can be drawn yet";
     if (options.window && !(options.window->width() > 0 && options.window->height() > 0))
         return "the window has no area";
+    if (options.paper && (options.paper->widthMm <= 2 * options.marginMm || options.paper->heightMm <= 2 * options.marginMm))
+        return "the sheet leaves no room inside its margin";
     return BlockNestingProblem(db);
 }
 
@@ -135,11 +167,11 @@ std::string SurfaceError(cairo_surface_t* surface, const SafeSave& out,
 
 CairoSurface VectorSurface(PictureFormat format, SafeSave& out, const CanvasView& view)
 {
+    const double width = view.pageWidth > 0 ? view.pageWidth : view.width;
+    const double height = view.pageHeight > 0 ? view.pageHeight : view.height;
     if (format == PictureFormat::kSvg)
-        return CairoSurface(
-            cairo_svg_surface_create_for_stream(WriteToSafeSave, &out, view.width, view.height));
-    return CairoSurface(
-        cairo_pdf_surface_create_for_stream(WriteToSafeSave, &out, view.width, view.height));
+        return CairoSurface(cairo_svg_surface_create_for_stream(WriteToSafeSave, &out, width, height));
+    return CairoSurface(cairo_pdf_surface_create_for_stream(WriteToSafeSave, &out, width, height));
 }
 
 }  // namespace

@@ -18,8 +18,19 @@ std::optional<PictureFormat> PictureFormatOf(const std::filesystem::path& file);
 
 enum class Background { kWhite, kBlack };
 
+// A sheet of paper in millimetres.
+struct PaperSize {
+    double widthMm = 0.0, heightMm = 0.0;
+};
+
 struct RenderOptions {
     std::optional<Box2d> window;  // drawing units; the drawing's extents when absent
+    // With a sheet and a scale and no window: the drawing point in the middle of the sheet.
+    std::optional<ZcGePoint2d> centre;
+    // The page is this sheet; the drawing goes inside its margin. PDF and SVG in points.
+    std::optional<PaperSize> paper;
+    double marginMm = 10.0;
+    double dpi = 96.0;            // PNG pixels per inch
     int width = 0, height = 0;    // pixels (points for PDF); 0: from the scale or the default
     double scale = 0.0;           // drawing units per millimetre on paper; 0: fit the size
     Background background = Background::kWhite;

@@ -10,6 +10,7 @@
 #include "platform/db/block_table.h"
 #include "platform/db/line.h"
 #include "platform/db/object_pointer.h"
+#include "platform/db/text.h"
 #include "platform/dxf/dxf_reader.h"
 #include "platform/dxf/dxf_writer.h"
 
@@ -201,6 +202,43 @@ TEST_F(MarvoProgramTest, ConvertKeepsTheDrawing)
     ASSERT_TRUE(after.ok()) << after.error.text();
     EXPECT_EQ(ModelSpaceCount(out), 2);
     EXPECT_EQ(after.database->handseed().value(), before.database->handseed().value());
+}
+
+// A plan on a sheet at a scale: the page is the sheet, and a label far too small for a screen
+// picture is still text in the PDF.
+TEST_F(MarvoProgramTest, RenderPutsThePlanOnASheetAtAScaleWithEveryText)
+{
+    ZcDbDatabase db;  // in metres, as a new drawing is
+    ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(db.modelSpaceId(), ZcDb::kForWrite);
+    auto* line = new ZcDbLine({0, 0, 0}, {150, 0, 0});
+    ASSERT_EQ(modelSpace->appendZcDbEntity(line), Zcad::eOk);
+    line->close();
+    auto* label = new ZcDbText({10, 1, 0}, "P-4 Destination 99.27", 0.2);
+    ASSERT_EQ(modelSpace->appendZcDbEntity(label), Zcad::eOk);
+    label->close();
+    modelSpace.close();
+    const std::string plan = (folder / "road.dxf").string();
+    ASSERT_FALSE(writeDxfFile(db, plan).has_value());
+    const std::string sheet = (folder / "sheet.pdf").string();
+    const ProgramRun run = Marvo("render " + plan + " -o " + sheet + " --paper A3 --scale 1:500");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(Run("pdfinfo " + sheet).output.find("1190.55 x 841.89 pts (A3)"), std::string::npos);
+    EXPECT_NE(Run("pdftotext " + sheet + " -").output.find("P-4 Destination 99.27"), std::string::npos);
+
+    const struct {
+        const char* options;
+        const char* error;
+    } refused[] = {
+        {"--paper B5", "--paper B5: expected A4, A3, A2, A1 or A0"},
+        {"--scale 1:0", "--scale 1:0: expected a scale 1:N with N above 0"},
+        {"--paper A4 --centre 75,0", "--centre needs a sheet (--paper) and a scale (--scale)"},
+        {"--paper A4 --size 100x100", "--paper and --size: the sheet gives the size, choose one"},
+    };
+    for (const auto& r : refused) {
+        const ProgramRun bad = Marvo("render " + plan + " -o " + sheet + " " + r.options);
+        EXPECT_NE(bad.status, 0) << r.options;
+        EXPECT_NE(bad.output.find(r.error), std::string::npos) << bad.output;
+    }
 }
 
 // What the disk cannot take is a failure on one line, never "Wrote …".

@@ -77,4 +77,24 @@ TEST(CanvasView, FitsTheAreaByScaleSizeOrDefault)
     EXPECT_DOUBLE_EQ(view.worldToCanvas.apply({0, 50}).x, 300);
 }
 
+// A sheet is the canvas, its exact size kept; the area fits inside the margin, or at a scale
+// keeps that scale, centred either way.
+TEST(CanvasView, ASheetIsTheCanvasAndTheAreaSitsInsideItsMargin)
+{
+    ViewRequest request;
+    request.area = {0, 0, 200, 100, false};
+    request.pageWidth = 420.5;
+    request.pageHeight = 297.25;
+    request.margin = 10;
+    request.unitsPerMm = 1.0;
+    CanvasView view = FitView(request);
+    EXPECT_EQ(view.width, 421);
+    EXPECT_DOUBLE_EQ(view.pageWidth, 420.5);
+    EXPECT_DOUBLE_EQ(view.worldToCanvas.apply({0, 50}).x, 10);  // fills the width inside the margin
+    EXPECT_DOUBLE_EQ(view.worldToCanvas.apply({100, 50}).y, 297.25 / 2);
+    request.scale = 2.0;  // drawing units per millimetre on paper
+    view = FitView(request);
+    EXPECT_DOUBLE_EQ(view.worldToCanvas.apply({200, 50}).x - view.worldToCanvas.apply({0, 50}).x, 100);
+}
+
 }  // namespace

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "platform/db/block_reference.h"
 #include "platform/db/block_table.h"
 #include "platform/db/database.h"
+#include "platform/db/entity.h"
 #include "platform/db/object_pointer.h"
+#include "platform/render/shown_block.h"
 
 namespace {
 
@@ -53,12 +54,12 @@ private:
     {
         ZcDbObjectId blockId;
         {
-            const ZcDbObjectPointer<ZcDbBlockReference> reference(entityId, ZcDb::kForRead);
-            if (!reference)
+            const ZcDbObjectPointer<ZcDbEntity> entity(entityId, ZcDb::kForRead);
+            if (!entity)
                 return 0;
-            blockId = reference->blockTableRecord();
+            blockId = BlockShownBy(*entity.object());
         }
-        return drawn(blockId, depth + 1);
+        return blockId.isNull() ? 0 : drawn(blockId, depth + 1);
     }
 
     static std::vector<ZcDbObjectId> entitiesOf(ZcDbObjectId blockId)

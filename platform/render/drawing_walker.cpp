@@ -1,5 +1,7 @@
 #include "platform/render/drawing_walker.h"
 
+#include <cstdlib>
+
 #include "platform/db/attribute.h"
 #include "platform/db/block_reference.h"
 #include "platform/db/block_table.h"
@@ -8,6 +10,7 @@
 #include "platform/db/sortents_table.h"
 #include "platform/render/entity_drawers.h"
 #include "platform/render/plane_paths.h"
+#include "platform/render/shown_block.h"
 
 namespace {
 
@@ -28,6 +31,19 @@ Affine2d BlockToOuter(const ZcDbBlockReference& reference, const ZcGePoint3d& or
     return OcsToWorld(reference.normal()) * Affine2d::translation(p.x, p.y) *
            Affine2d::rotation(reference.rotation()) * Affine2d::scaling(s.sx, s.sy) *
            Affine2d::translation(-origin.x, -origin.y);
+}
+
+// A dimension's picture block stands in the dimension's plane.
+Affine2d DimensionToOuter(const ZcDbEntity& dimension)
+{
+    ZcGeVector3d normal(0, 0, 1);
+    for (const auto& t : dimension.carriedTags()) {
+        const double value = std::strtod(t.tag.value.data(), nullptr);
+        if (t.tag.code == 210) normal.x = value;
+        if (t.tag.code == 220) normal.y = value;
+        if (t.tag.code == 230) normal.z = value;
+    }
+    return OcsToWorld(normal);
 }
 
 }  // namespace
@@ -76,7 +92,16 @@ void DrawingWalker::drawEntity(ZcDbObjectId id, const BlockContext& context)
         return;
     }
     if (!look.shown) return;
+    if (const ZcDbObjectId block = BlockShownBy(*entity.object()); !block.isNull()) {
+        if (context.depth < kMaxNesting) drawBlock(block, InnerContext(context, look, DimensionToOuter(*entity.object())));
+        return;
+    }
     if (!DrawEntity(*entity.object(), {sink_, styles_, context, look})) skip(*entity.object());
+}
+
+void DrawingWalker::drawBlock(ZcDbObjectId blockId, const BlockContext& inner)
+{
+    for (const ZcDbObjectId id : drawOrder(blockId)) drawEntity(id, inner);
 }
 
 void DrawingWalker::drawReference(const ZcDbBlockReference& reference, const EntityLook& look,
@@ -88,8 +113,7 @@ void DrawingWalker::drawReference(const ZcDbBlockReference& reference, const Ent
             const BlockContext inner =
                 InnerContext(context, look, BlockToOuter(reference, block->origin()));
             block.close();
-            for (const ZcDbObjectId id : drawOrder(reference.blockTableRecord()))
-                drawEntity(id, inner);
+            drawBlock(reference.blockTableRecord(), inner);
         }
     }
     // Attributes stand in the reference's own coordinates and take its ByBlock properties.

@@ -32,6 +32,7 @@ private:
     void drawEntity(ZcDbObjectId id, const BlockContext& context);
     void drawReference(const ZcDbBlockReference& reference, const EntityLook& look,
                        const BlockContext& context);
+    void drawBlock(ZcDbObjectId blockId, const BlockContext& inner);
     const std::vector<ZcDbObjectId>& drawOrder(ZcDbObjectId blockId);
     void skip(const ZcDbEntity& entity);
 

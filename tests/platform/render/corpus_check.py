@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Renders every DXF file below a folder with `marvo render` at a small size, several at a time,
 and fails when one crashes, hangs, or draws nothing although ezdxf finds entities in its model
-space.
+space. Prints how many entities were left without a picture, by kind.
 
 usage: corpus_check.py MARVO_BINARY FOLDER [--timeout SECONDS]
 """
 import argparse
+import collections
 import os
+import re
 import pathlib
 import struct
 import subprocess
@@ -67,7 +69,18 @@ def model_space_entities(path):
         return 0
 
 
+def skipped_kinds(stderr):
+    """The kinds of "Skipped 3 entities without a picture: 2 DIMENSION, 1 VIEWPORT"."""
+    found = collections.Counter()
+    for line in stderr.splitlines():
+        if line.startswith("Skipped "):
+            for count, kind in re.findall(r"(\d+) (\w+)", line.split(":", 1)[1]):
+                found[kind] += int(count)
+    return found
+
+
 def check(job):
+    """The failure or None, and the kinds the picture left out."""
     marvo, path, timeout = job
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, "picture.png")
@@ -75,16 +88,21 @@ def check(job):
             run = subprocess.run([marvo, "render", path, "-o", out, "--size", SIZE],
                                  capture_output=True, text=True, timeout=timeout)
         except subprocess.TimeoutExpired:
-            return f"{path}: no picture after {timeout} s"
-        if run.returncode < 0 or run.returncode > 2:
-            return f"{path}: crashed ({run.returncode}) {run.stderr.strip()[-300:]}"
-        entities = model_space_entities(path)
-        if entities == 0:
-            return None
-        if run.returncode != 0:
-            return f"{path}: ezdxf finds {entities} entities, marvo drew none: {run.stderr.strip()[-300:]}"
-        if not draws_something(out):
-            return f"{path}: ezdxf finds {entities} entities, the picture is empty"
+            return f"{path}: no picture after {timeout} s", collections.Counter()
+        return problem(path, run, out), skipped_kinds(run.stderr)
+
+
+def problem(path, run, out):
+    """Why the picture of the drawing at path fails the check; None when it passes."""
+    if run.returncode < 0 or run.returncode > 2:
+        return f"{path}: crashed ({run.returncode}) {run.stderr.strip()[-300:]}"
+    entities = model_space_entities(path)
+    if entities == 0:
+        return None
+    if run.returncode != 0:
+        return f"{path}: ezdxf finds {entities} entities, marvo drew none: {run.stderr.strip()[-300:]}"
+    if not draws_something(out):
+        return f"{path}: ezdxf finds {entities} entities, the picture is empty"
     return None
 
 
@@ -96,11 +114,18 @@ def main():
     args = parser.parse_args()
     files = sorted(str(p) for p in pathlib.Path(args.folder).rglob("*") if p.suffix.lower() == ".dxf")
     jobs = [(args.marvo, f, args.timeout) for f in files]
+    skipped = collections.Counter()
+    failures = []
     with ProcessPoolExecutor(os.cpu_count()) as pool:
-        failures = [r for r in pool.map(check, jobs, chunksize=8) if r]
+        for failure, kinds in pool.map(check, jobs, chunksize=8):
+            skipped += kinds
+            if failure:
+                failures.append(failure)
     for failure in failures:
         print(failure)
     print(f"{len(files)} drawings rendered, {len(failures)} failed")
+    print("entities without a picture: " +
+          (", ".join(f"{n} {kind}" for kind, n in skipped.most_common()) or "none"))
     return 1 if failures or not files else 0
 
 

@@ -283,6 +283,26 @@ void CarriedEntities(TestDrawing& d)
                   3));
 }
 
+// A dimension is drawn from the picture block it names: here a measured 30 units with its
+// extension lines, dimension line, ticks and value, and a second one along a mirrored plane.
+void Dimensions(TestDrawing& d)
+{
+    const ZcDbObjectId picture = d.addBlock("*D1");
+    d.add(new ZcDbLine({5, 5, 0}, {5, 13, 0}), picture);
+    d.add(new ZcDbLine({35, 5, 0}, {35, 13, 0}), picture);
+    d.add(Colored(new ZcDbLine({5, 12, 0}, {35, 12, 0}), 1), picture);
+    d.add(Colored(new ZcDbLine({4, 11, 0}, {6, 13, 0}), 1), picture);
+    d.add(Colored(new ZcDbLine({34, 11, 0}, {36, 13, 0}), 1), picture);
+    d.add(new ZcDbText({17, 13, 0}, "30.00", 2.0), picture);
+    d.add(Carried("DIMENSION", {{2, "*D1"}, {70, "32"}}));
+    // Drawn at negative x in its plane, whose normal is -Z: it shows at positive x.
+    const ZcDbObjectId mirrored = d.addBlock("*D2");
+    d.add(new ZcDbLine({-5, 20, 0}, {-5, 26, 0}), mirrored);
+    d.add(new ZcDbLine({-35, 20, 0}, {-35, 26, 0}), mirrored);
+    d.add(new ZcDbLine({-5, 25, 0}, {-35, 25, 0}), mirrored);
+    d.add(Colored(Carried("DIMENSION", {{2, "*D2"}, {210, "0"}, {220, "0"}, {230, "-1"}}), 5));
+}
+
 struct GoldenCase {
     const char* name;
     std::function<void(TestDrawing&)> build;
@@ -303,6 +323,7 @@ const GoldenCase kCases[] = {
     {"layers", Layers},
     {"layers_on_black", Layers, Background::kBlack},
     {"carried_entities", CarriedEntities},
+    {"dimensions", Dimensions},
 };
 
 class GoldenPicture : public testing::TestWithParam<GoldenCase> {

@@ -35,6 +35,20 @@ TEST(Renderer, RefusesWhatItCannotDraw)
               std::string::npos);
 }
 
+// A dimension's picture block that holds the dimension again would be drawn without end.
+TEST(Renderer, ADimensionShowingItsOwnBlockIsRefused)
+{
+    TestDrawing drawing;
+    const ZcDbObjectId picture = drawing.addBlock("*D1");
+    auto* dimension = new ZcDbCarriedEntity("DIMENSION");
+    dimension->setCarriedTags({{ZcDbCarriedTag::kUnknownPart, {2, "*D1"}}});
+    drawing.add(dimension, picture);
+    auto* shown = new ZcDbCarriedEntity("DIMENSION");
+    shown->setCarriedTags({{ZcDbCarriedTag::kUnknownPart, {2, "*D1"}}});
+    drawing.add(shown);
+    EXPECT_EQ(RenderDrawing(drawing.db(), OutputDir() / "loop.png", {}).error, "block \"*D1\" inserts itself");
+}
+
 TEST(Renderer, WritesEveryFormatAndCountsKindsWithoutAPicture)
 {
     TestDrawing drawing;

@@ -91,7 +91,7 @@ struct DxfAccess::TableCodecs {
         do {
             ZcDbLinetypeTableRecord::Dash dash;
             dash.length = in.real(t);
-            in.readTagsUntil(dash.complexElement, {49});
+            in.readTagsUntil(dash.complexElement, {49, 100});  // a marker ends the pattern
             o.dashes_.push_back(std::move(dash));
         } while (in.nextIf({49}, t));
     }

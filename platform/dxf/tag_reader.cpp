@@ -19,6 +19,9 @@ std::string_view DxfTagReader::nextLine()
     // Other readers would end the line there.
     if (line.find('\r') != std::string_view::npos)
         fail(line_, "a carriage return inside the line");
+    // Text ends at a NUL byte for most programs and for our own writing: what follows would be lost.
+    if (line.find('\0') != std::string_view::npos)
+        fail(line_, "a NUL byte inside the line");
     return line;
 }
 

@@ -68,6 +68,8 @@ TEST(FuzzCorpus, EachReproducerGivesItsOwnError)
         {"table_record_among_entities", "LTYPE is no entity, found among the entities", ""},
         {"entity_among_objects", "LWPOLYLINE does not belong among the objects", ""},
         {"header_value_before_any_variable", "expected a header variable (group 9), found group 8", ""},
+        {"nul_byte_in_a_section_name", "a NUL byte inside the line", ""},
+        {"linetype_pattern_before_an_unknown_marker", "", ""},
         {"unknown_marker_before_leader_subclass", "", ""},
         {"r12_linetype_with_unknown_marker", "", ""},
         {"abort_render_lwpoly_bulge_1e308_r2013", "", ""},

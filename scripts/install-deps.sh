@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev libcairo2-dev fonts-dejavu-core
+  libfreetype-dev libfontconfig-dev libcairo2-dev fonts-dejavu-core
   python3-ezdxf librecad poppler-utils
 )
 missing=()

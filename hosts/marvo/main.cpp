@@ -51,9 +51,14 @@ int main(int argc, char** argv)
     // The installation's fonts (the text style "Sevrat"), wherever the folder is.
     SetFontSearchPath({std::filesystem::path(InstallationFolder()) / "fonts"});
     const std::vector<std::string> args(argv + 2, argv + argc);
-    for (const Subcommand& s : kSubcommands)
-        if (std::strcmp(argv[1], s.name) == 0)
-            return s.run(args);
+    for (const Subcommand& s : kSubcommands) {
+        if (std::strcmp(argv[1], s.name) != 0)
+            continue;
+        const int status = s.run(args);
+        if (const std::string replaced = FontReplacementSummary(); !replaced.empty())
+            std::cerr << replaced << "\n";
+        return status;
+    }
     std::cerr << "marvo: unknown subcommand \"" << argv[1] << "\"\n";
     return Usage();
 }

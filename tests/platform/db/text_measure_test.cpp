@@ -65,17 +65,18 @@ TEST_F(TextMeasure, HeightIsTheCapitalHeight)
     EXPECT_NEAR(MeasureLine("sevrata", U"H", 1.0, 0.5).width, 0.5 * WidthOf(U"H"), 1e-12);
 }
 
-TEST_F(TextMeasure, MissingFontFallsBackOnceAndSaysSo)
+// A font not installed is measured with the shipped one, without a word each time: the host sums
+// the replacements up in one line, leaving out the shape fonts of other programs ("txt").
+TEST_F(TextMeasure, MissingFontsFallBackQuietlyAndAreSummedUpOnce)
 {
     testing::internal::CaptureStderr();
     const double first = MeasureLine("NoSuchRoadFont.ttf", U"Hello", 1.0).width;
     const double second = MeasureLine("NoSuchRoadFont.ttf", U"Hello", 1.0).width;
-    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(MeasureLine("TXT.SHX", U"Hello", 1.0).width, first);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(first, WidthOf(U"Hello"));
     EXPECT_EQ(second, first);
-    EXPECT_NE(reported.find("\"NoSuchRoadFont.ttf\" not found"), std::string::npos);
-    EXPECT_NE(reported.find("Sevrata.ttf"), std::string::npos);
-    EXPECT_EQ(reported.find("not found"), reported.rfind("not found"));
+    EXPECT_EQ(FontReplacementSummary(), "Fonts not installed here, replaced: NoSuchRoadFont.ttf → Sevrata.ttf");
 }
 
 TEST_F(TextMeasure, MTextBoxFollowsAttachmentAndLines)

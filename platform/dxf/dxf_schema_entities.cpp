@@ -91,6 +91,10 @@ struct DxfAccess::EntityCodecs {
     // Its vertices: a point each, with its widths and bulge.
     static void readPolylineVertices(DxfIn& in, ZcDbPolyline& o, const DxfTag& tag)
     {
+        // Widths and bulges follow their vertex: given before the first one, they belong to none.
+        if (tag.code != 10)
+            in.reader().fail(tag.line, "LWPOLYLINE gives group " + std::to_string(tag.code) +
+                                           " before its first vertex (group 10)");
         DxfTag t = tag;
         do {
             ZcDbPolyline::Vertex v;
@@ -162,7 +166,7 @@ void DxfAccess::addEntities(std::vector<DxfClass>& classes)
     static const DxfCodec polylineHead =
         makeCodec<ZcDbPolyline, C::readPolylineHead, C::writePolylineHead>({90, 70, 43});
     static const DxfCodec polylineVertices =
-        makeCodec<ZcDbPolyline, C::readPolylineVertices, C::writePolylineVertices>({10});
+        makeCodec<ZcDbPolyline, C::readPolylineVertices, C::writePolylineVertices>({10, 40, 41, 42, 91});
     static const DxfCodec leaderVertices =
         makeCodec<ZcDbLeader, C::readLeaderVertices, C::writeLeaderVertices>({76, 10});
 

@@ -4,6 +4,7 @@
 
 #include "platform/render/affine2d.h"
 #include "platform/render/extents_sink.h"
+#include "platform/sys/error.h"
 
 // What part of the drawing goes on how large a canvas.
 struct ViewRequest {
@@ -19,9 +20,9 @@ struct ViewRequest {
 struct CanvasView {
     int width = 0, height = 0;
     Affine2d worldToCanvas;  // y turned down, the area centred
-    std::string error;       // why no canvas fits, naming the value
 };
 
 // The canvas: the given size; or the area at the given scale; or the default long side with
-// the area's proportions. The area is centred and as large as fits.
-CanvasView FitView(const ViewRequest& request);
+// the area's proportions. The area is centred and as large as fits. An error naming the size
+// when no canvas fits.
+Expected<CanvasView> FitView(const ViewRequest& request);

@@ -69,7 +69,7 @@ protected:
         }
         modelSpace.close();
         const std::string path = (folder / "small.dxf").string();
-        EXPECT_FALSE(writeDxfFile(db, path).has_value());
+        EXPECT_FALSE(writeDxfFile(db, path).failed());
         return path;
     }
 
@@ -78,10 +78,10 @@ protected:
 
 int ModelSpaceCount(const std::string& path)
 {
-    const DxfLoadResult loaded = readDxfFile(path);
+    const auto loaded = readDxfFile(path);
     if (!loaded.ok())
         return -1;
-    ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(loaded.database->modelSpaceId(), ZcDb::kForRead);
+    ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace((*loaded)->modelSpaceId(), ZcDb::kForRead);
     return static_cast<int>(modelSpace->entityIds().size());
 }
 
@@ -166,9 +166,9 @@ TEST_F(MarvoProgramTest, R12DrawingGainingALightweightPolylineIsSavedInTheVersio
 
     const ProgramRun saved = Marvo("run " + script + " -d " + r12 + " -o " + out + " --dxf-version R2013");
     EXPECT_EQ(saved.status, 0) << saved.output;
-    const DxfLoadResult loaded = readDxfFile(out);
-    ASSERT_TRUE(loaded.ok()) << loaded.error.text();
-    EXPECT_EQ(loaded.database->version(), ZcDbDwgVersion::kR2013);
+    const auto loaded = readDxfFile(out);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().text();
+    EXPECT_EQ((*loaded)->version(), ZcDbDwgVersion::kR2013);
     EXPECT_EQ(ModelSpaceCount(out), 2);
     const ProgramRun audit = Run("/usr/bin/python3 -c 'import sys, ezdxf; "
                                  "print(len(ezdxf.readfile(sys.argv[1]).audit().errors), \"errors\")' " + out);
@@ -196,11 +196,11 @@ TEST_F(MarvoProgramTest, ConvertKeepsTheDrawing)
     const std::string out = (folder / "converted.dxf").string();
     const ProgramRun run = Marvo("convert " + SmallDrawing() + " -o " + out);
     EXPECT_EQ(run.status, 0) << run.output;
-    const DxfLoadResult before = readDxfFile((folder / "small.dxf").string());
-    const DxfLoadResult after = readDxfFile(out);
-    ASSERT_TRUE(after.ok()) << after.error.text();
+    const auto before = readDxfFile((folder / "small.dxf").string());
+    const auto after = readDxfFile(out);
+    ASSERT_TRUE(after.ok()) << after.error().text();
     EXPECT_EQ(ModelSpaceCount(out), 2);
-    EXPECT_EQ(after.database->handseed().value(), before.database->handseed().value());
+    EXPECT_EQ((*after)->handseed().value(), (*before)->handseed().value());
 }
 
 // What the disk cannot take is a failure on one line, never "Wrote …".

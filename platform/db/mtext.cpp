@@ -15,7 +15,10 @@ Zcad::ErrorStatus ZcDbMText::setTextHeight(double h)
 }
 Zcad::ErrorStatus ZcDbMText::setWidth(double w)
 {
-    return w >= 0 ? setField(width_, w) : Zcad::eInvalidInput;
+    if (w < 0)
+        return Zcad::eInvalidInput;
+    widthGiven_ = true;
+    return setField(width_, w);
 }
 Zcad::ErrorStatus ZcDbMText::setAttachment(AttachmentPoint a)
 {

@@ -60,6 +60,8 @@ private:
     InternedName style_{"Standard"};
     double height_ = 1.0;
     double width_ = 0.0;
+    // Some writers leave the width out; a text read without one is written back without one.
+    bool widthGiven_ = true;
     double spacingFactor_ = 1.0;
     std::int16_t attachment_ = kTopLeft;
     std::int16_t flow_ = 1;

@@ -10,6 +10,7 @@
 #include "platform/db/carried_object.h"
 #include "platform/db/dictionary.h"
 #include "platform/db/layer_table.h"
+#include "platform/db/leader.h"
 #include "platform/db/linetype_table.h"
 #include "platform/db/object_pointer.h"
 #include "platform/db/regapp_table.h"
@@ -318,6 +319,9 @@ void SectionReader::readEntities(ZcDbObjectId fixedBlock, std::string_view stop)
         ZcDbObject* o = read.object.get();
         if (ZcDbBlockReference::cast(o) && in_.pendingBlockNames.size() == blockNames)
             reader_.fail(tag.line, "INSERT names no block (group 2)");
+        if (const auto* leader = ZcDbLeader::cast(o); leader && leader->numVertices() < 2)
+            reader_.fail(tag.line, "LEADER has " + std::to_string(leader->numVertices()) +
+                                       " vertices, a leader needs at least two (group 10)");
         const bool part = ZcDbAttribute::cast(o) || tag.value == "VERTEX" || ZcDbSequenceEnd::cast(o);
         if (part && sequenceOwner) {
             read.owner = sequenceOwner->objectId();

@@ -37,6 +37,24 @@ struct DxfAccess::TextCodecs {
         out.tag(1, rest);
     }
 
+    // The wrapping width, written back only where the file gave it.
+    static ZcDbObject* makeMText()
+    {
+        auto* text = new ZcDbMText;
+        text->widthGiven_ = false;
+        return text;
+    }
+    static void readWidth(DxfIn& in, ZcDbMText& o, const DxfTag& tag)
+    {
+        o.width_ = in.real(tag);
+        o.widthGiven_ = true;
+    }
+    static void writeWidth(DxfOut& out, const ZcDbMText& o)
+    {
+        if (o.widthGiven_)
+            out.real(41, o.width_);
+    }
+
     // The direction of a multiline text: a vector (11), the angle (50) some writers give, or
     // both; the vector wins when both are given. Written back in the form it was read.
     static void readDirection(DxfIn& in, ZcDbMText& o, const DxfTag& tag)
@@ -71,6 +89,7 @@ void DxfAccess::addTexts(std::vector<DxfClass>& classes)
     using C = TextCodecs;
     static const DxfCodec alignment = makeCodec<ZcDbText, C::readAlignment, C::writeAlignment>({11});
     static const DxfCodec contents = makeCodec<ZcDbMText, C::readContents, C::writeContents>({3, 1});
+    static const DxfCodec width = makeCodec<ZcDbMText, C::readWidth, C::writeWidth>({41});
     static const DxfCodec direction = makeCodec<ZcDbMText, C::readDirection, C::writeDirection>({11, 50});
 
     const auto textRows = [](std::vector<DxfField> own) {
@@ -111,7 +130,7 @@ void DxfAccess::addTexts(std::vector<DxfClass>& classes)
     classes.push_back({"MTEXT", descOf<ZcDbMText>, {"AcDbEntity", "AcDbMText"}, entityRows({
         field(1, 10, DxfKind::kPoint, at<&ZcDbMText::location_>),
         field(1, 40, DxfKind::kDouble, at<&ZcDbMText::height_>),
-        field(1, 41, DxfKind::kDouble, at<&ZcDbMText::width_>),
+        codec(1, width),
         field(1, 71, DxfKind::kInt16, at<&ZcDbMText::attachment_>),
         field(1, 72, DxfKind::kInt16, at<&ZcDbMText::flow_>),
         codec(1, contents),
@@ -120,5 +139,5 @@ void DxfAccess::addTexts(std::vector<DxfClass>& classes)
         codec(1, direction),
         optional(1, 73, DxfKind::kInt16, at<&ZcDbMText::spacingStyle_>, 1),
         optional(1, 44, DxfKind::kDouble, at<&ZcDbMText::spacingFactor_>, 1),
-    }), make<ZcDbMText>, true});
+    }), C::makeMText, true});
 }

@@ -1,16 +1,22 @@
 #include "platform/dxf/object_io.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/db/carried_object.h"
 #include "platform/db/interned_name.h"
 #include "platform/db/symbol_table.h"
 #include "platform/dxf/dxf_access.h"
+#include "platform/dxf/subclass_markers.h"
 
 namespace {
 
 constexpr std::uint8_t kHeaderPart = 0xFE;
+// Groups of an R12 file, which has no subclass markers, that no field takes: written where they
+// were in R12, and after the modelled parts, under the type's own markers, in later versions.
+constexpr std::uint8_t kR12Part = 0xFC;
 
 // The file form of the kinds the database carries: entities know their common groups.
 const DxfClass& carriedClass(DxfCarriedKind kind)
@@ -133,9 +139,12 @@ DxfReadObject readGroups(DxfIn& in, const DxfClass& cls, std::string_view type,
     ZcDbTags xdata;
     std::bitset<64> seen;
     int part = -1;  // no marker yet
-    bool verbatim = false;
+    bool verbatim = false;  // after an unknown subclass or an embedded object: groups kept as read
+    bool embedded = false;
     bool ownerSeen = false;
     const int handleCode = type == "DIMSTYLE" ? 105 : 5;
+    const bool r12 = in.database().version() == ZcDbDwgVersion::kR12;
+    const std::uint8_t unmarkedPart = r12 ? kR12Part : kHeaderPart;
     in.paperSpace = false;
     DxfTag tag;
     while (true) {
@@ -169,23 +178,27 @@ DxfReadObject readGroups(DxfIn& in, const DxfClass& cls, std::string_view type,
             ownerSeen = true;
             continue;
         }
-        if (tag.code == 100 && !verbatim) {
+        if (tag.code == 100 && r12)
+            continue;  // R12 has no subclasses; its readers skip a marker
+        if (tag.code == 100 && !embedded) {
+            // A known subclass after an unknown one is read again; the unknown one is carried.
             const int found = partOfMarker(cls, tag.value, part);
             if (found >= 0) {
                 part = found;
+                verbatim = false;
                 continue;
             }
             verbatim = true;
         }
         if (tag.code == 101)
-            verbatim = true;
+            verbatim = embedded = true;
         const int index = verbatim ? -1 : findField(cls, part, tag.code, seen);
         if (index < 0 && !verbatim && repeatsField(cls, part, tag.code, seen))
             in.reader().fail(tag.line, std::string(type) + " gives group " + std::to_string(tag.code) +
                                            " a second time");
         if (index < 0) {
             const std::uint8_t where = verbatim ? ZcDbCarriedTag::kUnknownPart
-                                       : part < 0 ? kHeaderPart
+                                       : part < 0 ? unmarkedPart
                                                   : static_cast<std::uint8_t>(part);
             carried.push_back({where, {static_cast<std::int16_t>(tag.code), std::string(tag.value)}});
             continue;
@@ -303,6 +316,43 @@ void writeCarried(DxfOut& out, const ZcDbObject* o, std::uint8_t part)
             out.tag(t.tag.code, t.tag.value);
 }
 
+// Groups read from an R12 file, under the subclasses the type has in later versions.
+void writeR12Groups(DxfOut& out, const ZcDbObject* o, const std::vector<DxfSubclass>& subclasses)
+{
+    std::vector<ZcDbCarriedTagView> tags;
+    for (const ZcDbCarriedTagView& t : o->carriedTags())
+        if (t.part == kR12Part)
+            tags.push_back(t);
+    if (tags.empty())
+        return;
+    if (subclasses.empty()) {
+        for (const ZcDbCarriedTagView& t : tags)
+            out.tag(t.tag.code, t.tag.value);
+        return;
+    }
+    std::vector<bool> written(tags.size(), false);
+    for (std::size_t s = 0; s < subclasses.size(); ++s) {
+        out.tag(100, subclasses[s].marker);
+        const bool last = s + 1 == subclasses.size();
+        const auto& codes = subclasses[s].codes;
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            if (written[i] || !(last || std::find(codes.begin(), codes.end(), tags[i].tag.code) != codes.end()))
+                continue;
+            out.tag(tags[i].tag.code, tags[i].tag.value);
+            written[i] = true;
+        }
+    }
+}
+
+// Group 70 among the groups read from an R12 file; 0 when there is none.
+int r12Flags(const ZcDbObject* o)
+{
+    for (const ZcDbCarriedTagView& t : o->carriedTags())
+        if (t.part == kR12Part && t.tag.code == 70)
+            return static_cast<int>(std::strtol(t.tag.value.data(), nullptr, 10));
+    return 0;
+}
+
 // The reactors and the extension dictionary of an object (files after R12).
 void writeOwnership(DxfOut& out, const ZcDbObject* o)
 {
@@ -352,7 +402,9 @@ void writeDxfObject(DxfOut& out, const ZcDbObject* o)
     if (!out.isR12())
         writeOwnership(out, o);
     writeCarried(out, o, kHeaderPart);
-    if (!out.isR12())
+    if (out.isR12())
+        writeCarried(out, o, kR12Part);
+    else
         out.handle(330, o->ownerId());
     for (std::size_t part = 0; part < cls.parts.size(); ++part) {
         if (!out.isR12())
@@ -360,6 +412,8 @@ void writeDxfObject(DxfOut& out, const ZcDbObject* o)
         writeFields(out, cls, static_cast<std::uint8_t>(part), o);
         writeCarried(out, o, static_cast<std::uint8_t>(part));
     }
+    if (!out.isR12())
+        writeR12Groups(out, o, modelled ? std::vector<DxfSubclass>{} : subclassesOfR12Type(type, r12Flags(o)));
     writeCarried(out, o, ZcDbCarriedTag::kUnknownPart);
     for (const ZcDbTag& t : o->xDataTags())
         out.tag(t.code, t.value);

@@ -57,12 +57,6 @@ def attributes(entity, carries_handles, table_entry):
         values[name] = value
     if carries_handles and entity.reactors:
         values["reactors"] = sorted(entity.reactors.get())
-    if entity.dxftype() == "MTEXT" and "text_direction" in values:
-        # A multiline text's angle is written as a direction or as a rotation: one value.
-        direction = values.pop("text_direction")
-        rotation = math.degrees(math.atan2(direction.y, direction.x)) % 360.0
-        if not (same(rotation, 0.0) or same(rotation, 360.0)):
-            values["rotation"] = rotation
     return entity.dxftype(), values
 
 

@@ -14,6 +14,29 @@
 
 namespace {
 
+// Each object of the type in a DXF text as its subclass markers and group codes in order, after the
+// handle and the owner: "|AcDbEntity 8 |AcDbPoint 10 20 30".
+std::vector<std::string> structuresOf(const std::string& text, const std::string& type)
+{
+    std::istringstream in(text);
+    std::vector<std::string> found;
+    std::string code, value;
+    bool inside = false;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        const int group = std::stoi(code);
+        if (group == 0) {
+            inside = value == type;
+            if (inside)
+                found.emplace_back();
+        } else if (inside && group == 100) {
+            found.back() += (found.back().empty() ? "|" : " |") + value;
+        } else if (inside && !found.back().empty()) {
+            found.back() += " " + std::to_string(group);
+        }
+    }
+    return found;
+}
+
 TEST(Lossless, UnmodelledContentSurvivesLoadAndSave)
 {
     const std::string in = dataPath("unmodelled_r2000.dxf");
@@ -39,6 +62,10 @@ TEST(Lossless, MultilineTextRotationIsWrittenBackAsRead)
     ASSERT_FALSE(writeDxfFile(**loaded, out).failed());
     EXPECT_EQ(runPython("ezdxf_compare.py", in + " " + out), "");
     EXPECT_NE(fileText(out).find("\n 50\n30.0\n"), std::string::npos);
+    const std::vector<std::string> texts = structuresOf(fileText(out), "MTEXT");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[0].find(" 41 "), std::string::npos);
+    EXPECT_EQ(texts[1].find(" 41 "), std::string::npos) << "a text read without a width is written without one";
 }
 
 // A file written by us, read and written again, gives the same bytes: R12 too, whose block
@@ -183,6 +210,39 @@ TEST(R12, LayoutBlocksBecomeModelAndPaperSpace)
     EXPECT_EQ(text->find("$Paper_Space"), std::string::npos);
     const ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(db.modelSpaceId(), ZcDb::kForRead);
     EXPECT_EQ(modelSpace->entityIds().size(), 2u);
+}
+
+// Entities and table records of types we carry without modelling, read from R12, which has no
+// subclass markers, get the markers of their type when saved in a later version
+// (data/make_ezdxf_drawings.py).
+TEST(R12, CarriedObjectsGetTheirSubclassMarkersInLaterVersions)
+{
+    const std::string in = dataPath("r12_carried.dxf");
+    const std::string out = tempPath("r12_carried_r2013.dxf");
+    const auto loaded = readDxfFile(in);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().text();
+    (*loaded)->setVersion(ZcDbDwgVersion::kR2013);
+    ASSERT_FALSE(writeDxfFile(**loaded, out).failed());
+    const std::string text = fileText(out);
+    const struct {
+        const char* type;
+        const char* structure;
+    } expected[] = {
+        {"POINT", "|AcDbEntity 8 |AcDbPoint 10 20 30"},
+        {"SOLID", "|AcDbEntity 8 6 62 |AcDbTrace 10 20 30 11 21 31 12 22 32 13 23 33"},
+        {"3DFACE", "|AcDbEntity 8 |AcDbFace 10 20 30 11 21 31 12 22 32 13 23 33"},
+        {"POLYLINE", "|AcDbEntity 8 |AcDb3dPolyline 66 10 20 30 70"},
+        {"VERTEX", "|AcDbEntity 8 |AcDbVertex |AcDb3dPolylineVertex 10 20 30 70"},
+        {"DIMENSION", "|AcDbEntity 8 |AcDbDimension 2 3 10 20 30 11 21 31 70 1 "
+                      "|AcDbAlignedDimension 13 23 33 14 24 34 50 |AcDbRotatedDimension 15 25 35 16 26 36"},
+        {"VPORT", "|AcDbSymbolTableRecord |AcDbViewportTableRecord 2 70"},
+    };
+    for (const auto& e : expected) {
+        const std::vector<std::string> found = structuresOf(text, e.type);
+        ASSERT_FALSE(found.empty()) << e.type;
+        EXPECT_EQ(found.front().substr(0, std::string(e.structure).size()), e.structure) << e.type;
+    }
+    EXPECT_EQ(runPython("ezdxf_dump.py", out).rfind("audit ok\n", 0), 0u);
 }
 
 }  // namespace

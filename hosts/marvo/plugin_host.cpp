@@ -18,6 +18,7 @@ std::filesystem::path PluginFolder()
     return fromEnvironment && *fromEnvironment ? std::filesystem::path(fromEnvironment) : ProgramFolder();
 }
 
+// The registry file of the installation folder, unless MARVO_REGISTRY names another.
 Error SetUpRegistry()
 {
     const char* chosen = std::getenv("MARVO_REGISTRY");

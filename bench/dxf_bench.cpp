@@ -13,8 +13,8 @@ void LoadLargePlan(benchmark::State& state)
 {
     const std::string path = LargePlanPath();
     for (auto _ : state) {
-        const DxfLoadResult plan = readDxfFile(path);
-        if (!plan.ok()) state.SkipWithError(plan.error.text().c_str());
+        const Expected<std::unique_ptr<ZcDbDatabase>> plan = readDxfFile(path);
+        if (!plan.ok()) state.SkipWithError(plan.error().text().c_str());
     }
 }
 BENCHMARK(LoadLargePlan)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
@@ -28,8 +28,8 @@ void SaveLargePlan(benchmark::State& state)
     }
     const auto out = std::filesystem::temp_directory_path() / "marvo_bench_save.dxf";
     for (auto _ : state) {
-        if (const auto error = writeDxfFile(*db, out.string()))
-            state.SkipWithError(error->text().c_str());
+        if (const Error error = writeDxfFile(*db, out.string()); error.failed())
+            state.SkipWithError(error.text().c_str());
     }
 }
 BENCHMARK(SaveLargePlan)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

@@ -20,7 +20,7 @@ std::string LargePlanPath()
 
 const ZcDbDatabase* LargePlan()
 {
-    static const DxfLoadResult plan = readDxfFile(LargePlanPath());
-    if (!plan.ok()) std::cerr << plan.error.text() << "\n";
-    return plan.database.get();
+    static const Expected<std::unique_ptr<ZcDbDatabase>> plan = readDxfFile(LargePlanPath());
+    if (!plan.ok()) std::cerr << plan.error() << "\n";
+    return plan.ok() ? plan->get() : nullptr;
 }

@@ -86,9 +86,9 @@ void Load(benchmark::State& state, std::string (*makeText)())
         const double memoryBefore = StartMemoryMb();
         const std::size_t heapBefore = HeapInUse() - copy.size();
         state.ResumeTiming();
-        const DxfLoadResult drawing = readDxfText(std::move(copy), "generated.dxf");
+        const Expected<std::unique_ptr<ZcDbDatabase>> drawing = readDxfText(std::move(copy), "generated.dxf");
         state.PauseTiming();
-        if (!drawing.ok()) state.SkipWithError(drawing.error.text().c_str());
+        if (!drawing.ok()) state.SkipWithError(drawing.error().text().c_str());
         state.counters["bytes_per_vertex"] =
             static_cast<double>(HeapInUse() - heapBefore) / kVertices;
         state.counters["load_peak_MB"] = StatusMb("VmHWM") - memoryBefore;

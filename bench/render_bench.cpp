@@ -14,7 +14,7 @@ namespace {
 
 const ZcDbDatabase* LargePlan()
 {
-    static const DxfLoadResult plan = [] {
+    static const Expected<std::unique_ptr<ZcDbDatabase>> plan = [] {
         const char* named = std::getenv("MARVO_BENCH_PLAN");
         const std::string file = named && *named ? named : "/tmp/plan.dxf";
         if (!std::filesystem::exists(file)) {
@@ -23,8 +23,8 @@ const ZcDbDatabase* LargePlan()
         }
         return readDxfFile(file);
     }();
-    if (!plan.ok()) std::cerr << plan.error.text() << "\n";
-    return plan.database.get();
+    if (!plan.ok()) std::cerr << plan.error() << "\n";
+    return plan.ok() ? plan->get() : nullptr;
 }
 
 void RenderLargePlanPng(benchmark::State& state)
@@ -39,8 +39,8 @@ void RenderLargePlanPng(benchmark::State& state)
     options.height = 4000;
     const auto out = std::filesystem::temp_directory_path() / "marvo_bench_render.png";
     for (auto _ : state) {
-        const RenderReport report = RenderDrawing(*db, out, options);
-        if (!report.error.empty()) state.SkipWithError(report.error.c_str());
+        const Expected<RenderReport> report = RenderDrawing(*db, out, options);
+        if (!report.ok()) state.SkipWithError(report.error().text().c_str());
     }
 }
 BENCHMARK(RenderLargePlanPng)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

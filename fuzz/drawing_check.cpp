@@ -15,11 +15,12 @@ constexpr const char* kFileName = "input.dxf";
 constexpr int kPictureSide = 64;
 constexpr std::uint64_t kMostDrawnEntities = 100'000;
 
-std::string NotOneLine(const std::string& step, const std::string& error)
+Error NotOneLine(const std::string& step, const Error& error)
 {
-    if (!error.empty() && error.find('\n') == std::string::npos)
+    const std::string text = error.text();
+    if (!text.empty() && text.find('\n') == std::string::npos)
         return {};
-    return step + " gave an error that is not one line: \"" + error + "\"";
+    return Error(step + " gave an error that is not one line: \"" + text + "\"");
 }
 
 int FirstDifferingLine(std::string_view a, std::string_view b)
@@ -30,47 +31,46 @@ int FirstDifferingLine(std::string_view a, std::string_view b)
     return line;
 }
 
-std::string WriteReadWrite(const ZcDbDatabase& db)
+Error WriteReadWrite(const ZcDbDatabase& db)
 {
-    std::string first;
-    if (const auto error = writeDxfText(db, first, kFileName)) {
+    const Expected<std::string> first = writeDxfText(db, kFileName);
+    if (!first.ok()) {
         // An old version's drawing holding newer content is refused on purpose.
-        if (!dxfVersionRefusal(db).empty())
-            return NotOneLine("writing", error->text());
-        return "a drawing that was read cannot be written: " + error->text();
+        if (dxfVersionRefusal(db).failed())
+            return NotOneLine("writing", first.error());
+        return Error("a drawing that was read cannot be written: " + first.error().text());
     }
-    const DxfLoadResult again = readDxfText(first, kFileName);
+    const Expected<std::unique_ptr<ZcDbDatabase>> again = readDxfText(*first, kFileName);
     if (!again.ok())
-        return "the written drawing cannot be read: " + again.error.text();
-    std::string second;
-    if (const auto error = writeDxfText(*again.database, second, kFileName))
-        return "the written drawing, read again, cannot be written: " + error->text();
-    if (second != first)
-        return "the written drawing, read and written again, differs from line " +
-               std::to_string(FirstDifferingLine(first, second));
+        return Error("the written drawing cannot be read: " + again.error().text());
+    const Expected<std::string> second = writeDxfText(**again, kFileName);
+    if (!second.ok())
+        return Error("the written drawing, read again, cannot be written: " + second.error().text());
+    if (*second != *first)
+        return Error("the written drawing, read and written again, differs from line " +
+                     std::to_string(FirstDifferingLine(*first, *second)));
     return {};
 }
 
-std::string DrawSmall(const ZcDbDatabase& db)
+Error DrawSmall(const ZcDbDatabase& db)
 {
-    if (!BlockNestingProblem(db, kMostDrawnEntities).empty())
+    if (BlockNestingProblem(db, kMostDrawnEntities).failed())
         return {};
     RenderOptions options;
     options.width = options.height = kPictureSide;
-    RenderReport report;
-    if (!RenderImage(db, options, report))
-        return NotOneLine("drawing", report.error);
+    if (const Expected<RenderedImage> rendered = RenderImage(db, options); !rendered.ok())
+        return NotOneLine("drawing", rendered.error());
     return {};
 }
 
 }  // namespace
 
-std::string DrawingCheckFailure(std::string_view bytes)
+Error DrawingCheckFailure(std::string_view bytes)
 {
-    const DxfLoadResult loaded = readDxfText(std::string(bytes), kFileName);
+    const Expected<std::unique_ptr<ZcDbDatabase>> loaded = readDxfText(std::string(bytes), kFileName);
     if (!loaded.ok())
-        return NotOneLine("reading", loaded.error.text());
-    if (std::string failure = WriteReadWrite(*loaded.database); !failure.empty())
+        return NotOneLine("reading", loaded.error());
+    if (Error failure = WriteReadWrite(**loaded); failure.failed())
         return failure;
-    return DrawSmall(*loaded.database);
+    return DrawSmall(**loaded);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "platform/sys/error.h"
+
 // What any input must give: a one-line error, or a drawing that writes, reads back, writes again
-// to the same text, and draws. Returns what went wrong instead; empty when nothing did.
-std::string DrawingCheckFailure(std::string_view bytes);
+// to the same text, and draws. Returns what went wrong instead.
+Error DrawingCheckFailure(std::string_view bytes);

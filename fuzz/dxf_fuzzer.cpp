@@ -8,10 +8,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string failure =
-        DrawingCheckFailure({reinterpret_cast<const char*>(data), size});
-    if (!failure.empty()) {
-        std::fprintf(stderr, "%s\n", failure.c_str());
+    const Error failure = DrawingCheckFailure({reinterpret_cast<const char*>(data), size});
+    if (failure.failed()) {
+        std::fprintf(stderr, "%s\n", failure.text().c_str());
         std::abort();
     }
     return 0;

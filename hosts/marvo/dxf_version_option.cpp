@@ -2,7 +2,6 @@
 
 #include "platform/db/database.h"
 #include "platform/dxf/dxf_writer.h"
-#include "platform/script/drawing_file.h"
 
 namespace {
 
@@ -26,31 +25,31 @@ std::string ChoiceNames()
     return names;
 }
 
-// Sets the version the option names; empty, or why it is refused.
-std::string ApplyVersion(ZcDbDatabase& database, const std::string& name)
+// Sets the version the option names, or says why it is refused.
+Error ApplyVersion(ZcDbDatabase& database, const std::string& name)
 {
     for (const VersionChoice& choice : kChoices) {
         if (name != choice.name)
             continue;
         // An older version would drop what the drawing holds beyond it (objects, classes).
         if (choice.version < database.version())
-            return kDxfVersionOption + " " + name + ": the drawing is " +
-                   dxfVersionName(database.version()) + ", a version can only be raised";
+            return Error(kDxfVersionOption + " " + name + ": the drawing is " +
+                         dxfVersionName(database.version()) + ", a version can only be raised");
         database.setVersion(choice.version);
         return {};
     }
-    return kDxfVersionOption + " " + name + ": expected one of " + ChoiceNames();
+    return Error(kDxfVersionOption + " " + name + ": expected one of " + ChoiceNames());
 }
 
 }  // namespace
 
-std::string SaveDrawingInVersion(ZcDbDatabase& database, const Arguments& parsed,
-                                 const std::string& path)
+Error SaveDrawingInVersion(ZcDbDatabase& database, const Arguments& parsed, const std::string& path)
 {
     if (const auto name = parsed.Option(kDxfVersionOption))
-        if (std::string error = ApplyVersion(database, *name); !error.empty())
+        if (Error error = ApplyVersion(database, *name); error.failed())
             return error;
-    if (const std::string why = dxfVersionRefusal(database); !why.empty())
-        return path + ": cannot save: " + why + "; " + kDxfVersionOption + " R2013 saves it as R2013";
-    return SaveDrawingFile(database, path);
+    if (const Error why = dxfVersionRefusal(database); why.failed())
+        return Error(path, 0,
+                     "cannot save: " + why.message() + "; " + kDxfVersionOption + " R2013 saves it as R2013");
+    return writeDxfFile(database, path);
 }

@@ -8,8 +8,8 @@
 #include "platform/db/entity.h"
 #include "platform/db/layer_table.h"
 #include "platform/db/object_pointer.h"
+#include "platform/dxf/dxf_reader.h"
 #include "platform/ed/entity_type_name.h"
-#include "platform/script/drawing_file.h"
 
 namespace {
 
@@ -79,14 +79,16 @@ std::vector<std::string> BlockNames(const ZcDbDatabase& db)
 
 int InfoCommand(const std::vector<std::string>& args)
 {
-    const Arguments parsed = ParseArguments(args, {});
-    if (!parsed.error.empty() || parsed.positional.size() != 1)
-        return Fail(parsed.error.empty() ? "usage: marvo info PLAN.dxf" : parsed.error);
-    const LoadedDrawing drawing = LoadDrawingFile(parsed.positional[0]);
-    if (!drawing.database)
-        return Fail(drawing.error);
-    const ZcDbDatabase& db = *drawing.database;
-    std::cout << "file: " << parsed.positional[0] << "\n";
+    const Expected<Arguments> parsed = ParseArguments(args, {});
+    if (!parsed.ok())
+        return Fail(parsed.error());
+    if (parsed->positional.size() != 1)
+        return Fail("usage: marvo info PLAN.dxf");
+    const Expected<std::unique_ptr<ZcDbDatabase>> drawing = readDxfFile(parsed->positional[0]);
+    if (!drawing.ok())
+        return Fail(drawing.error());
+    const ZcDbDatabase& db = **drawing;
+    std::cout << "file: " << parsed->positional[0] << "\n";
     std::cout << "version: " << dxfVersionName(db.version()) << "\n";
     PrintLayouts(db);
     PrintList("layers", RecordNames<ZcDbLayerTable>(db.layerTableId()));

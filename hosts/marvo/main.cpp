@@ -44,6 +44,8 @@ int Fail(const std::string& message)
     return 1;
 }
 
+int Fail(const Error& error) { return Fail(error.text()); }
+
 int main(int argc, char** argv)
 {
     if (argc < 2)

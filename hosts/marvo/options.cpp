@@ -8,7 +8,7 @@ std::optional<std::string> Arguments::Option(const std::string& name) const
     return it == options.end() ? std::nullopt : std::optional(it->second);
 }
 
-Arguments ParseArguments(const std::vector<std::string>& args, const std::vector<std::string>& optionNames)
+Expected<Arguments> ParseArguments(const std::vector<std::string>& args, const std::vector<std::string>& optionNames)
 {
     Arguments parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -17,14 +17,10 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::vector
             parsed.positional.push_back(arg);
             continue;
         }
-        if (std::find(optionNames.begin(), optionNames.end(), arg) == optionNames.end()) {
-            parsed.error = "unknown option " + arg;
-            return parsed;
-        }
-        if (i + 1 >= args.size()) {
-            parsed.error = "option " + arg + " needs a value";
-            return parsed;
-        }
+        if (std::find(optionNames.begin(), optionNames.end(), arg) == optionNames.end())
+            return Error("unknown option " + arg);
+        if (i + 1 >= args.size())
+            return Error("option " + arg + " needs a value");
         parsed.options[arg] = args[++i];
     }
     return parsed;

@@ -18,8 +18,8 @@ std::filesystem::path PluginFolder()
     return fromEnvironment && *fromEnvironment ? std::filesystem::path(fromEnvironment) : ProgramFolder();
 }
 
-// Empty, or why the registry could not be set up.
-std::string SetUpRegistry()
+// The registry file of the installation folder, unless MARVO_REGISTRY names another.
+Error SetUpRegistry()
 {
     const char* chosen = std::getenv("MARVO_REGISTRY");
     if (chosen && *chosen)
@@ -40,16 +40,15 @@ std::string InstallationFolder()
     return (ProgramFolder() / "install").string();
 }
 
-LoadedPlugin LoadPlugin(const std::string& language, ZcDbDatabase& database)
+Expected<std::unique_ptr<PluginModule>> LoadPlugin(const std::string& language, ZcDbDatabase& database)
 {
     if (language != "en" && language != "pl")
-        return {nullptr, "unknown language \"" + language + "\": expected en or pl"};
-    if (const std::string error = SetUpRegistry(); !error.empty())
-        return {nullptr, "cannot set up the registry: " + error};
+        return Error("unknown language \"" + language + "\": expected en or pl");
+    if (const Error error = SetUpRegistry(); error.failed())
+        return Error("cannot set up the registry: " + error.text());
     const std::filesystem::path file = PluginFolder() / ("libmarvo-" + language + ".so");
     if (!std::filesystem::exists(file))
-        return {nullptr, "plug-in " + file.string() + " not found"};
+        return Error("plug-in " + file.string() + " not found");
     zcdbSetWorkingDatabase(&database);
-    PluginModule::LoadResult loaded = PluginModule::Load(file.string());
-    return {std::move(loaded.module), std::move(loaded.error)};
+    return PluginModule::Load(file.string());
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/sys/error.h"
+
 class PluginModule;
 class ZcDbDatabase;
 
@@ -14,8 +16,4 @@ std::string InstallationFolder();
 // MARVO_REGISTRY names another registry file, the one in the installation folder is used and
 // points the plug-in at that folder. The plug-ins are found beside this program, or in
 // MARVO_PLUGIN_DIR.
-struct LoadedPlugin {
-    std::unique_ptr<PluginModule> module;  // none when loading failed
-    std::string error;
-};
-LoadedPlugin LoadPlugin(const std::string& language, ZcDbDatabase& database);
+Expected<std::unique_ptr<PluginModule>> LoadPlugin(const std::string& language, ZcDbDatabase& database);

@@ -84,75 +84,75 @@ std::optional<std::vector<double>> Numbers(const std::string& text, char sep, si
 }
 
 // Applies one option with its value; the error names the option and the value when wrong.
-std::string ApplyOption(const std::string& name, const std::string& value, RenderRequest& r)
+Error ApplyOption(const std::string& name, const std::string& value, RenderRequest& r)
 {
     const std::string bad = name + " " + value + ": ";
     if (name == "-o") {
-        if (!PictureFormatOf(value)) return bad + "the picture must be a .png, .svg or .pdf file";
+        if (!PictureFormatOf(value)) return Error(bad + "the picture must be a .png, .svg or .pdf file");
         r.output = value;
     } else if (name == "--size") {
         const auto v = Numbers(value, 'x', 2);
         const auto whole = [](double d) { return d >= 1 && d <= 1e6 && d == std::floor(d); };
         if (!v || !whole((*v)[0]) || !whole((*v)[1]))
-            return bad + "expected a width and height in whole pixels, like 1600x1200";
+            return Error(bad + "expected a width and height in whole pixels, like 1600x1200");
         r.options.width = static_cast<int>((*v)[0]);
         r.options.height = static_cast<int>((*v)[1]);
     } else if (name == "--window") {
         const auto v = Numbers(value, ',', 4);
         if (!v || (*v)[0] == (*v)[2] || (*v)[1] == (*v)[3])
-            return bad + "expected two opposite corners x0,y0,x1,y1 of a window with an area";
+            return Error(bad + "expected two opposite corners x0,y0,x1,y1 of a window with an area");
         r.options.window = Box2d{std::min((*v)[0], (*v)[2]), std::min((*v)[1], (*v)[3]),
                                  std::max((*v)[0], (*v)[2]), std::max((*v)[1], (*v)[3]), false};
     } else if (name == "--scale" && value.rfind("1:", 0) == 0) {
         const auto v = Numbers(value.substr(2), ',', 1);
-        if (!v || !((*v)[0] > 0) || !std::isfinite((*v)[0])) return bad + "expected a scale 1:N with N above 0, like 1:500";
+        if (!v || !((*v)[0] > 0) || !std::isfinite((*v)[0])) return Error(bad + "expected a scale 1:N with N above 0, like 1:500");
         r.ratio = (*v)[0];
     } else if (name == "--scale") {
         const auto v = Numbers(value, ',', 1);
         if (!v || !((*v)[0] > 0) || !std::isfinite((*v)[0]))
-            return bad + "expected 1:N or drawing units per millimetre, above 0";
+            return Error(bad + "expected 1:N or drawing units per millimetre, above 0");
         r.options.scale = (*v)[0];
     } else if (name == "--paper") {
         r.options.paper = SheetNamed(value);
-        if (!r.options.paper) return bad + "expected A4, A3, A2, A1 or A0, with -portrait or -landscape";
+        if (!r.options.paper) return Error(bad + "expected A4, A3, A2, A1 or A0, with -portrait or -landscape");
     } else if (name == "--centre") {
         const auto v = Numbers(value, ',', 2);
-        if (!v || !std::isfinite((*v)[0]) || !std::isfinite((*v)[1])) return bad + "expected a point x,y";
+        if (!v || !std::isfinite((*v)[0]) || !std::isfinite((*v)[1])) return Error(bad + "expected a point x,y");
         r.options.centre = ZcGePoint2d((*v)[0], (*v)[1]);
     } else if (name == "--dpi") {
         const auto v = Numbers(value, ',', 1);
-        if (!v || !((*v)[0] >= 10 && (*v)[0] <= 2400)) return bad + "expected pixels per inch from 10 to 2400";
+        if (!v || !((*v)[0] >= 10 && (*v)[0] <= 2400)) return Error(bad + "expected pixels per inch from 10 to 2400");
         r.options.dpi = (*v)[0];
     } else if (name == "--background") {
-        if (value != "white" && value != "black") return bad + "expected white or black";
+        if (value != "white" && value != "black") return Error(bad + "expected white or black");
         r.options.background = value == "black" ? Background::kBlack : Background::kWhite;
     } else if (name == "--layout") {
         r.options.layout = value;
     } else {
-        return "unknown option " + name;
+        return Error("unknown option " + name);
     }
     return {};
 }
 
-std::string Parse(const std::vector<std::string>& args, RenderRequest& r)
+Error Parse(const std::vector<std::string>& args, RenderRequest& r)
 {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg.size() > 1 && arg[0] == '-') {
-            if (i + 1 >= args.size()) return arg + ": a value must follow";
-            if (auto error = ApplyOption(arg, args[++i], r); !error.empty()) return error;
+            if (i + 1 >= args.size()) return Error(arg + ": a value must follow");
+            if (Error error = ApplyOption(arg, args[++i], r); error.failed()) return error;
         } else if (r.plan.empty()) {
             r.plan = arg;
         } else {
-            return "one drawing only: " + arg;
+            return Error("one drawing only: " + arg);
         }
     }
-    if (r.plan.empty()) return "which drawing? PLAN.dxf is missing";
-    if (r.output.empty()) return "where to? -o OUT.png|svg|pdf is missing";
-    if (r.options.paper && r.options.width > 0) return "--paper and --size: the sheet gives the size, choose one";
-    if (r.options.centre && r.options.window) return "--centre and --window: choose one";
+    if (r.plan.empty()) return Error("which drawing? PLAN.dxf is missing");
+    if (r.output.empty()) return Error("where to? -o OUT.png|svg|pdf is missing");
+    if (r.options.paper && r.options.width > 0) return Error("--paper and --size: the sheet gives the size, choose one");
+    if (r.options.centre && r.options.window) return Error("--centre and --window: choose one");
     if (r.options.centre && !(r.options.paper && (r.ratio > 0 || r.options.scale > 0)))
-        return "--centre needs a sheet (--paper) and a scale (--scale)";
+        return Error("--centre needs a sheet (--paper) and a scale (--scale)");
     return {};
 }
 
@@ -161,17 +161,17 @@ std::string Parse(const std::vector<std::string>& args, RenderRequest& r)
 int RunRenderCommand(const std::vector<std::string>& args)
 {
     RenderRequest request;
-    if (const std::string error = Parse(args, request); !error.empty()) {
+    if (const Error error = Parse(args, request); error.failed()) {
         std::cerr << "marvo render: " << error << "\n" << kUsage;
         return 2;
     }
-    const DxfLoadResult loaded = readDxfFile(request.plan);
+    const Expected<std::unique_ptr<ZcDbDatabase>> loaded = readDxfFile(request.plan);
     if (!loaded.ok()) {
-        std::cerr << "marvo render: " << loaded.error.text() << "\n";
+        std::cerr << "marvo render: " << loaded.error() << "\n";
         return 1;
     }
     if (request.ratio > 0) {
-        const std::optional<double> unitsPerMetre = UnitsPerMetre(*loaded.database);
+        const std::optional<double> unitsPerMetre = UnitsPerMetre(**loaded);
         if (!unitsPerMetre)
             std::cerr << "marvo render: " << request.plan
                       << " gives no drawing units ($INSUNITS): 1:" << request.ratio << " taken in metres\n";
@@ -180,14 +180,14 @@ int RunRenderCommand(const std::vector<std::string>& args)
     // The progress line rewrites itself: only a terminal shows that as one line.
     request.options.progress = isatty(STDERR_FILENO) ? &std::cerr : nullptr;
     request.options.progressLabel = "Rendering " + request.plan;
-    const RenderReport report = RenderDrawing(*loaded.database, request.output, request.options);
-    if (!report.error.empty()) {
-        std::cerr << "marvo render: " << report.error << "\n";
+    const Expected<RenderReport> report = RenderDrawing(**loaded, request.output, request.options);
+    if (!report.ok()) {
+        std::cerr << "marvo render: " << report.error() << "\n";
         return 1;
     }
-    if (const std::string skipped = SkippedSummary(report.skipped); !skipped.empty())
+    if (const std::string skipped = SkippedSummary(report->skipped); !skipped.empty())
         std::cerr << skipped << "\n";
-    std::cout << "Wrote " << request.output << " (" << report.width << " x " << report.height
+    std::cout << "Wrote " << request.output << " (" << report->width << " x " << report->height
               << ")\n";
     return 0;
 }

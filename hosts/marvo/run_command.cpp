@@ -9,18 +9,18 @@
 #include "platform/db/database.h"
 #include "platform/ed/command_stack.h"
 #include "platform/ed/transcript.h"
-#include "platform/script/drawing_file.h"
+#include "platform/dxf/dxf_reader.h"
 #include "platform/script/script_runner.h"
 #include "platform/sys/plugin_module.h"
 
 namespace {
 
 // The drawing given, or a new one when none is.
-LoadedDrawing OpenDrawing(const std::optional<std::string>& path)
+Expected<std::unique_ptr<ZcDbDatabase>> OpenDrawing(const std::optional<std::string>& path)
 {
     if (!path)
-        return {std::make_unique<ZcDbDatabase>(), {}};
-    return LoadDrawingFile(*path);
+        return std::make_unique<ZcDbDatabase>();
+    return readDxfFile(*path);
 }
 
 std::optional<std::string> ReadText(const std::string& path)
@@ -37,44 +37,46 @@ std::optional<std::string> ReadText(const std::string& path)
 
 int RunCommand(const std::vector<std::string>& args)
 {
-    const Arguments parsed = ParseArguments(args, {"-d", "-o", "--lang", kDxfVersionOption});
-    if (!parsed.error.empty() || parsed.positional.size() != 1)
-        return Fail(parsed.error.empty() ? "usage: marvo run SCRIPT [-d IN.dxf] [-o OUT.dxf] [--lang en|pl] "
-                                           "[--dxf-version VERSION]"
-                                         : parsed.error);
-    const std::optional<std::string> script = ReadText(parsed.positional[0]);
+    const Expected<Arguments> parsed = ParseArguments(args, {"-d", "-o", "--lang", kDxfVersionOption});
+    if (!parsed.ok())
+        return Fail(parsed.error());
+    if (parsed->positional.size() != 1)
+        return Fail("usage: marvo run SCRIPT [-d IN.dxf] [-o OUT.dxf] [--lang en|pl] "
+                    "[--dxf-version VERSION]");
+    const std::optional<std::string> script = ReadText(parsed->positional[0]);
     if (!script)
-        return Fail("cannot read the script " + parsed.positional[0]);
-    const LoadedDrawing drawing = OpenDrawing(parsed.Option("-d"));
-    if (!drawing.database)
-        return Fail(drawing.error);
-    const LoadedPlugin plugin = LoadPlugin(parsed.Option("--lang").value_or("en"), *drawing.database);
-    if (!plugin.module)
-        return Fail(plugin.error);
+        return Fail("cannot read the script " + parsed->positional[0]);
+    const Expected<std::unique_ptr<ZcDbDatabase>> drawing = OpenDrawing(parsed->Option("-d"));
+    if (!drawing.ok())
+        return Fail(drawing.error());
+    const auto plugin = LoadPlugin(parsed->Option("--lang").value_or("en"), **drawing);
+    if (!plugin.ok())
+        return Fail(plugin.error());
     ScriptCursor cursor(*script);
     StreamTranscript transcript(std::cout, true);
-    const std::string error = RunCommandLines(*drawing.database, cursor, transcript);
-    if (!error.empty())
-        return Fail(parsed.positional[0] + ": " + error);
-    const std::optional<std::string> output = parsed.Option("-o");
+    if (const Error error = RunCommandLines(**drawing, cursor, transcript); error.failed())
+        return Fail(parsed->positional[0] + ": " + error.text());
+    const std::optional<std::string> output = parsed->Option("-o");
     if (!output)
         return 0;
-    const std::string saveError = SaveDrawingInVersion(*drawing.database, parsed, *output);
-    return saveError.empty() ? 0 : Fail(saveError);
+    const Error saveError = SaveDrawingInVersion(**drawing, *parsed, *output);
+    return saveError.failed() ? Fail(saveError) : 0;
 }
 
 int ShellCommand(const std::vector<std::string>& args)
 {
-    const Arguments parsed = ParseArguments(args, {"--lang"});
-    if (!parsed.error.empty() || parsed.positional.size() > 1)
-        return Fail(parsed.error.empty() ? "usage: marvo shell [IN.dxf] [--lang en|pl]" : parsed.error);
-    const LoadedDrawing drawing =
-        OpenDrawing(parsed.positional.empty() ? std::nullopt : std::optional(parsed.positional[0]));
-    if (!drawing.database)
-        return Fail(drawing.error);
-    const LoadedPlugin plugin = LoadPlugin(parsed.Option("--lang").value_or("en"), *drawing.database);
-    if (!plugin.module)
-        return Fail(plugin.error);
+    const Expected<Arguments> parsed = ParseArguments(args, {"--lang"});
+    if (!parsed.ok())
+        return Fail(parsed.error());
+    if (parsed->positional.size() > 1)
+        return Fail("usage: marvo shell [IN.dxf] [--lang en|pl]");
+    const Expected<std::unique_ptr<ZcDbDatabase>> drawing =
+        OpenDrawing(parsed->positional.empty() ? std::nullopt : std::optional(parsed->positional[0]));
+    if (!drawing.ok())
+        return Fail(drawing.error());
+    const auto plugin = LoadPlugin(parsed->Option("--lang").value_or("en"), **drawing);
+    if (!plugin.ok())
+        return Fail(plugin.error());
     ScriptCursor cursor([]() -> std::optional<std::string> {
         std::string line;
         if (!std::getline(std::cin, line))
@@ -82,19 +84,21 @@ int ShellCommand(const std::vector<std::string>& args)
         return line;
     });
     StreamTranscript transcript(std::cout, false);
-    RunCommandLines(*drawing.database, cursor, transcript, false);
+    RunSession(**drawing, cursor, transcript);
     return 0;
 }
 
 int CommandsCommand(const std::vector<std::string>& args)
 {
-    const Arguments parsed = ParseArguments(args, {"--lang"});
-    if (!parsed.error.empty() || !parsed.positional.empty())
-        return Fail(parsed.error.empty() ? "usage: marvo commands [--lang en|pl]" : parsed.error);
+    const Expected<Arguments> parsed = ParseArguments(args, {"--lang"});
+    if (!parsed.ok())
+        return Fail(parsed.error());
+    if (!parsed->positional.empty())
+        return Fail("usage: marvo commands [--lang en|pl]");
     ZcDbDatabase database;
-    const LoadedPlugin plugin = LoadPlugin(parsed.Option("--lang").value_or("en"), database);
-    if (!plugin.module)
-        return Fail(plugin.error);
+    const auto plugin = LoadPlugin(parsed->Option("--lang").value_or("en"), database);
+    if (!plugin.ok())
+        return Fail(plugin.error());
     for (const ZcEdCommand* command : zcedRegCmds()->commands())
         std::cout << command->globalName << "\n";
     return 0;

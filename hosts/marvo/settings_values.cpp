@@ -23,55 +23,55 @@ bool ParseWhole(const std::string& text, T& value)
 
 // A text goes into the drawing file as one line: no control characters. A layer or block name
 // must be one that readers of the file accept.
-std::string ParseText(const SettingsItem& item, const std::string& text, std::string& field)
+Error ParseText(const SettingsItem& item, const std::string& text, std::string& field)
 {
     for (const char c : text) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            return "\"" + PrintableInput(text) + "\" holds a control character";
+            return Error("\"" + PrintableInput(text) + "\" holds a control character");
     }
     if (item.namesLayerOrBlock) {
         if (text.empty())
-            return "a layer or block name cannot be empty";
+            return Error("a layer or block name cannot be empty");
         if (const std::string c = CharacterNotInBlockNames(text); !c.empty())
-            return "\"" + text + "\" cannot be a layer or block name: it holds \"" + c + "\"";
+            return Error("\"" + text + "\" cannot be a layer or block name: it holds \"" + c + "\"");
         if (CharacterCount(text) > kMaxBlockNameLength)
-            return "\"" + PrintableInput(text) + "\" is longer than a name can be (" +
-                   std::to_string(kMaxBlockNameLength) + " characters)";
+            return Error("\"" + PrintableInput(text) + "\" is longer than a name can be (" +
+                         std::to_string(kMaxBlockNameLength) + " characters)");
     }
     field = text;
     return {};
 }
 
-std::string ParseReal(const std::string& text, double& field)
+Error ParseReal(const std::string& text, double& field)
 {
     double value = 0.0;
     if (!ParseWhole(text, value) || !std::isfinite(value))
-        return "\"" + text + "\" is not a number";
+        return Error("\"" + text + "\" is not a number");
     field = value;
     return {};
 }
 
-std::string ParseFlag(const std::string& text, bool& field)
+Error ParseFlag(const std::string& text, bool& field)
 {
     const bool isTrue = strcasecmp(text.c_str(), "True") == 0;
     if (!isTrue && strcasecmp(text.c_str(), "False") != 0)
-        return "\"" + text + "\" is not True or False";
+        return Error("\"" + text + "\" is not True or False");
     field = isTrue;
     return {};
 }
 
-std::string ParseShort(const std::string& text, int& field)
+Error ParseShort(const std::string& text, int& field)
 {
     std::int16_t value = 0;
     if (!ParseWhole(text, value))
-        return "\"" + text + "\" is not a whole number from -32768 to 32767";
+        return Error("\"" + text + "\" is not a whole number from -32768 to 32767");
     field = value;
     return {};
 }
 
 }  // namespace
 
-std::string ParseSetting(const SettingsItem& item, const std::string& text, DrawingSettings& settings)
+Error ParseSetting(const SettingsItem& item, const std::string& text, DrawingSettings& settings)
 {
     switch (item.kind) {
     case Kind::kText:

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sys/error.h"
+
 // The subcommands of the marvo program; each takes the arguments after its name and returns
 // the exit status.
 int InfoCommand(const std::vector<std::string>& args);
@@ -14,3 +16,4 @@ int SettingsCommand(const std::vector<std::string>& args);
 
 // Prints one line to standard error and returns the failure status.
 int Fail(const std::string& message);
+int Fail(const Error& error);

@@ -61,17 +61,17 @@ ZcDbObjectPointer<ZcDbObject> SettingsEntry()
 
 }  // namespace
 
-std::string StoreDrawingSettings(ZcDbDatabase& database, const DrawingSettings& settings)
+Error StoreDrawingSettings(ZcDbDatabase& database, const DrawingSettings& settings)
 {
     ZcDbDatabase* previous = zcdbWorkingDatabase();
     zcdbSetWorkingDatabase(&database);
-    std::string error;
+    Error error;
     if (ZcDbObjectPointer<ZcDbObject> entry = SettingsEntry()) {
         const Zcad::ErrorStatus es = WriteXData(*entry.object(), *SettingsChain(settings));
         if (es != Zcad::eOk)
-            error = std::string("cannot store the settings: ") + Zcad::errorStatusText(es);
+            error = Error(std::string("cannot store the settings: ") + Zcad::errorStatusText(es));
     } else {
-        error = "cannot make the settings entry \"" + std::string(kSettingsEntry) + "\"";
+        error = Error("cannot make the settings entry \"" + std::string(kSettingsEntry) + "\"");
     }
     zcdbSetWorkingDatabase(previous);
     return error;

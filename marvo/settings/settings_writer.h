@@ -3,9 +3,9 @@
 #include <string>
 
 #include "marvo/settings/drawing_settings.h"
+#include "platform/sys/error.h"
 
 class ZcDbDatabase;
 
 // Writes the whole record into the drawing's settings entry (an xrecord, made when missing).
-// Empty, or what failed.
-std::string StoreDrawingSettings(ZcDbDatabase& database, const DrawingSettings& settings);
+Error StoreDrawingSettings(ZcDbDatabase& database, const DrawingSettings& settings);

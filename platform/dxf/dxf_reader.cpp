@@ -462,10 +462,10 @@ void SectionReader::ensureBasics()
 }
 
 // Reads the drawing's text into an empty database; the error when it is no drawing we read.
-std::optional<DxfError> readInto(ZcDbDatabase& db, std::string text, const std::string& fileName)
+Error readInto(ZcDbDatabase& db, std::string text, const std::string& fileName)
 {
     if (text.rfind("AutoCAD Binary DXF", 0) == 0)
-        return DxfError{fileName, 1, "binary DXF is not supported, expected an ASCII DXF drawing"};
+        return Error(fileName, 1, "binary DXF is not supported, expected an ASCII DXF drawing");
     const std::string acadver = headerValue(text, "$ACADVER");
     const ZcDbDwgVersion version = versionOf(acadver);
     if (version < ZcDbDwgVersion::kR2007)
@@ -478,16 +478,13 @@ std::optional<DxfError> readInto(ZcDbDatabase& db, std::string text, const std::
     } catch (const DxfReadError& e) {
         return e.error;
     }
-    return std::nullopt;
+    return {};
 }
 
-// The file's whole text; empty with `why` set when it cannot be read.
-std::string readFileText(const std::string& path, std::string& why)
+// The file's whole text, or why it cannot be read.
+Expected<std::string> readFileText(const std::string& path)
 {
-    const auto failed = [&why](const std::string& reason) {
-        why = reason;
-        return std::string();
-    };
+    const auto failed = [&path](const std::string& reason) { return Error(path, 0, reason); };
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
         return failed("is a folder, not a drawing file");
@@ -516,37 +513,28 @@ std::string readFileText(const std::string& path, std::string& why)
 
 }  // namespace
 
-DxfLoadResult readDxfText(std::string text, const std::string& fileName)
+Expected<std::unique_ptr<ZcDbDatabase>> readDxfText(std::string text, const std::string& fileName)
 {
-    DxfLoadResult result;
     auto db = std::make_unique<ZcDbDatabase>(false);
-    if (std::optional<DxfError> error = readInto(*db, std::move(text), fileName)) {
-        result.error = std::move(*error);
-        return result;
-    }
-    result.database = std::move(db);
-    return result;
+    if (Error error = readInto(*db, std::move(text), fileName); error.failed())
+        return error;
+    return db;
 }
 
-DxfLoadResult readDxfFile(const std::string& path)
+Expected<std::unique_ptr<ZcDbDatabase>> readDxfFile(const std::string& path)
 {
-    std::string why;
-    std::string text = readFileText(path, why);
-    if (!why.empty()) {
-        DxfLoadResult result;
-        result.error = {path, 0, why};
-        return result;
-    }
-    return readDxfText(std::move(text), path);
+    Expected<std::string> text = readFileText(path);
+    if (!text.ok())
+        return text.error();
+    return readDxfText(std::move(*text), path);
 }
 
 Zcad::ErrorStatus ZcDbDatabase::readDwgFile(const std::string& fileName)
 {
     if (!slots().empty())
         return Zcad::eInvalidInput;
-    std::string why;
-    std::string text = readFileText(fileName, why);
-    if (!why.empty())
+    Expected<std::string> text = readFileText(fileName);
+    if (!text.ok())
         return std::filesystem::exists(fileName) ? Zcad::eFileAccessErr : Zcad::eFileNotFound;
-    return readInto(*this, std::move(text), fileName) ? Zcad::eBadDxfFile : Zcad::eOk;
+    return readInto(*this, std::move(*text), fileName).failed() ? Zcad::eBadDxfFile : Zcad::eOk;
 }

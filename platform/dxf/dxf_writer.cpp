@@ -24,16 +24,16 @@ const ZcDbObject* objectOf(ZcDbObjectId id)
     return id.isValid() && !id.isErased() ? id.slot()->object.get() : nullptr;
 }
 
-// Why the drawing cannot be written at all; empty when it can.
-std::string refusal(const ZcDbDatabase& db)
+// Why the drawing cannot be written at all; no failure when it can.
+Error refusal(const ZcDbDatabase& db)
 {
     for (const ZcDbObjectSlot& slot : db.slots()) {
         const ZcDbObject* o = slot.object.get();
         if (!o || o->isErased())
             continue;
         if (const auto* leader = ZcDbLeader::cast(o); leader && leader->numVertices() < 2)
-            return "LEADER " + o->handle().text() + " has " + std::to_string(leader->numVertices()) +
-                   " vertex; a drawing file needs at least two";
+            return Error("LEADER " + o->handle().text() + " has " + std::to_string(leader->numVertices()) +
+                         " vertex; a drawing file needs at least two");
     }
     return dxfVersionRefusal(db);
 }
@@ -76,7 +76,7 @@ public:
     DrawingWriter(const ZcDbDatabase& db, std::ostream& stream)
         : db_(db), out_(stream, db.version(), codePageOf(db)) {}
 
-    std::string write();
+    Error write();
 
 private:
     void section(const char* name) { out_.tag(0, "SECTION"); out_.tag(2, name); }
@@ -96,7 +96,7 @@ private:
     std::unordered_set<const ZcDbObject*> written_;
 };
 
-std::string DrawingWriter::write()
+Error DrawingWriter::write()
 {
     header();
     for (const auto& s : db_.carriedSections())
@@ -115,7 +115,7 @@ std::string DrawingWriter::write()
             carriedSection(s);
     out_.tag(0, "EOF");
     out_.flush();
-    return out_.problem();
+    return out_.problem().empty() ? Error() : Error(out_.problem());
 }
 
 void DrawingWriter::header()
@@ -251,20 +251,19 @@ void DrawingWriter::objects()
 
 // Writes the drawing to the stream; an error when it refuses the drawing. The stream's own
 // state tells whether the writing itself failed.
-std::optional<DxfError> writeDxfStream(const ZcDbDatabase& db, std::ostream& stream,
-                                       const std::string& fileName)
+Error writeDxfStream(const ZcDbDatabase& db, std::ostream& stream, const std::string& fileName)
 {
-    if (const std::string why = refusal(db); !why.empty())
-        return DxfError{fileName, 0, "cannot save: " + why};
+    if (const Error why = refusal(db); why.failed())
+        return Error(fileName, 0, "cannot save: " + why.message());
     DrawingWriter writer(db, stream);
-    if (const std::string problem = writer.write(); !problem.empty())
-        return DxfError{fileName, 0, "cannot save: " + problem};
-    return std::nullopt;
+    if (const Error problem = writer.write(); problem.failed())
+        return Error(fileName, 0, "cannot save: " + problem.message());
+    return {};
 }
 
 }  // namespace
 
-std::string dxfVersionRefusal(const ZcDbDatabase& db)
+Error dxfVersionRefusal(const ZcDbDatabase& db)
 {
     if (db.version() != ZcDbDwgVersion::kR12)
         return {};
@@ -274,28 +273,26 @@ std::string dxfVersionRefusal(const ZcDbDatabase& db)
             continue;
         if (ZcDbPolyline::cast(o) || ZcDbMText::cast(o) || ZcDbHatch::cast(o) || ZcDbLeader::cast(o) ||
             ZcDbGroup::cast(o) || ZcDbXrecord::cast(o) || ZcDbSortentsTable::cast(o))
-            return "the drawing is R12 (AC1009) and holds a " + std::string(dxfTypeName(o)) + " (" +
-                   o->handle().text() + "), which R12 cannot hold";
+            return Error("the drawing is R12 (AC1009) and holds a " + std::string(dxfTypeName(o)) + " (" +
+                         o->handle().text() + "), which R12 cannot hold");
     }
     return {};
 }
 
-std::optional<DxfError> writeDxfText(const ZcDbDatabase& db, std::string& text,
-                                     const std::string& fileName)
+Expected<std::string> writeDxfText(const ZcDbDatabase& db, const std::string& fileName)
 {
     std::ostringstream stream;
-    auto error = writeDxfStream(db, stream, fileName);
-    text = std::move(stream).str();
-    return error;
+    if (Error error = writeDxfStream(db, stream, fileName); error.failed())
+        return error;
+    return std::move(stream).str();
 }
 
-std::optional<DxfError> writeDxfFile(const ZcDbDatabase& db, const std::string& path)
+Error writeDxfFile(const ZcDbDatabase& db, const std::string& path)
 {
     SafeSave file(path);
-    std::optional<DxfError> error = writeDxfStream(db, file.stream(), path);
-    if (error)
+    if (Error error = writeDxfStream(db, file.stream(), path); error.failed())
         return error;
-    if (const std::string problem = file.commit(); !problem.empty())
-        return DxfError{path, 0, "cannot save: " + problem};
-    return std::nullopt;
+    if (const Error problem = file.commit(); problem.failed())
+        return Error(path, 0, "cannot save: " + problem.message());
+    return {};
 }

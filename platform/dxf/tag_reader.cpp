@@ -61,7 +61,7 @@ IntegerRange RangeOf(int code)
 
 void DxfTagReader::fail(int line, const std::string& message) const
 {
-    throw DxfReadError{{file_, line, message}};
+    throw DxfReadError{Error(file_, line, message)};
 }
 
 bool DxfTagReader::scan(DxfTag& tag)

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dxf/dxf_error.h"
+#include "platform/sys/error.h"
 
 // One group of a file: code, value (a view into the file's text) and the line of its code.
 struct DxfTag {
@@ -38,7 +38,7 @@ private:
 };
 
 struct DxfReadError {
-    DxfError error;
+    Error error;
 };
 
 // Numbers of a group's value; the reader reports the value when it does not parse.

@@ -80,14 +80,14 @@ private:
 
 }  // namespace
 
-std::string BlockNestingProblem(const ZcDbDatabase& db, std::uint64_t limit)
+Error BlockNestingProblem(const ZcDbDatabase& db, std::uint64_t limit)
 {
     NestingCheck check(limit);
     const std::uint64_t drawn = check.drawn(db.modelSpaceId(), 0);
     if (!check.problem.empty())
-        return check.problem;
+        return Error(check.problem);
     if (drawn > limit)
-        return "blocks are inserted within blocks so often that the picture would draw more than " +
-               std::to_string(limit) + " entities";
+        return Error("blocks are inserted within blocks so often that the picture would draw more than " +
+                     std::to_string(limit) + " entities");
     return {};
 }

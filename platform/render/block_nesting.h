@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+
+#include "platform/sys/error.h"
 
 class ZcDbDatabase;
 
@@ -10,5 +11,5 @@ inline constexpr std::uint64_t kMaxDrawnEntities = 20'000'000;
 
 // Why the model space cannot be drawn for the way its blocks nest: a block that inserts itself,
 // directly or through others, or blocks inserted within blocks so often that the picture would
-// draw more than `limit` entities. Empty when it can be drawn.
-std::string BlockNestingProblem(const ZcDbDatabase& db, std::uint64_t limit = kMaxDrawnEntities);
+// draw more than `limit` entities.
+Error BlockNestingProblem(const ZcDbDatabase& db, std::uint64_t limit = kMaxDrawnEntities);

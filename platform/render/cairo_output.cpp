@@ -11,9 +11,9 @@ cairo_status_t WriteToSafeSave(void* save, const unsigned char* data, unsigned i
                                                       : CAIRO_STATUS_WRITE_ERROR;
 }
 
-std::string CairoOutputProblem(const SafeSave& save, cairo_status_t status)
+Error CairoOutputProblem(const SafeSave& save, cairo_status_t status)
 {
     if (!save.problem().empty())
-        return save.problem();
-    return status == CAIRO_STATUS_SUCCESS ? std::string() : cairo_status_to_string(status);
+        return Error(save.problem());
+    return status == CAIRO_STATUS_SUCCESS ? Error() : Error(cairo_status_to_string(status));
 }

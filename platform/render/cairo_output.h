@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-#include <string>
+#include "platform/sys/error.h"
 
 class SafeSave;
 
@@ -11,5 +11,5 @@ class SafeSave;
 cairo_status_t WriteToSafeSave(void* save, const unsigned char* data, unsigned int length);
 
 // Why cairo's writing into the file failed, the file's own failure first (it says more than
-// cairo's status); empty when it did not.
-std::string CairoOutputProblem(const SafeSave& save, cairo_status_t status);
+// cairo's status).
+Error CairoOutputProblem(const SafeSave& save, cairo_status_t status);

@@ -31,19 +31,18 @@ std::pair<double, double> CanvasSize(const ViewRequest& r, const Box2d& area)
 
 }  // namespace
 
-CanvasView FitView(const ViewRequest& request)
+Expected<CanvasView> FitView(const ViewRequest& request)
 {
     const Box2d area = Widened(request.area);
     const auto [width, height] = CanvasSize(request, area);
-    CanvasView view;
     if (!(width <= request.largestSide && height <= request.largestSide)) {
         std::ostringstream message;
         message << "the picture would be " << width << " x " << height
                 << " canvas units, more than " << request.largestSide
                 << " on a side: choose a larger scale, a smaller window or a size";
-        view.error = message.str();
-        return view;
+        return Error(message.str());
     }
+    CanvasView view;
     view.width = static_cast<int>(std::round(width));
     view.height = static_cast<int>(std::round(height));
     if (request.pageWidth > 0) {

@@ -4,6 +4,7 @@
 
 #include "platform/render/affine2d.h"
 #include "platform/render/extents_sink.h"
+#include "platform/sys/error.h"
 
 // What part of the drawing goes on how large a canvas.
 struct ViewRequest {
@@ -23,9 +24,9 @@ struct CanvasView {
     int width = 0, height = 0;
     double pageWidth = 0.0, pageHeight = 0.0;  // the exact sheet when one was asked for
     Affine2d worldToCanvas;  // y turned down, the area centred
-    std::string error;       // why no canvas fits, naming the value
 };
 
 // The canvas: the sheet; or the given size; or the area at the given scale; or the default long
 // side with the area's proportions. The area is centred and, without a scale, as large as fits.
-CanvasView FitView(const ViewRequest& request);
+// An error naming the size when no canvas fits.
+Expected<CanvasView> FitView(const ViewRequest& request);

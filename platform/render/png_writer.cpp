@@ -48,7 +48,7 @@ bool WriteRows(SafeSave& file, png_bytepp rows, int width, int height, bool alph
 
 }  // namespace
 
-std::string WritePng(cairo_surface_t* image, const std::filesystem::path& file)
+Error WritePng(cairo_surface_t* image, const std::filesystem::path& file)
 {
     cairo_surface_flush(image);
     const int width = cairo_image_surface_get_width(image);
@@ -76,8 +76,8 @@ std::string WritePng(cairo_surface_t* image, const std::filesystem::path& file)
     }
     SafeSave out(file);
     const bool encoded = out.problem().empty() && WriteRows(out, rows.data(), width, height, alpha);
-    std::string problem = encoded ? out.commit() : out.problem();
+    std::string problem = encoded ? out.commit().message() : out.problem();
     if (!encoded && problem.empty()) problem = "the PNG encoder failed";
     if (problem.empty()) return {};
-    return "cannot write \"" + file.string() + "\": " + problem;
+    return Error("cannot write \"" + file.string() + "\": " + problem);
 }

@@ -75,7 +75,7 @@ public:
     {
     }
 
-    CanvasView plan(const FormatTraits& traits)
+    Expected<CanvasView> plan(const FormatTraits& traits)
     {
         ViewRequest request;
         const double unitsPerMm = UnitsPerMm(traits, options_);
@@ -141,28 +141,27 @@ private:
     int passes_;
 };
 
-// Why the drawing cannot be drawn with the options; empty when it can.
-std::string CheckRequest(const ZcDbDatabase& db, const RenderOptions& options)
+// Why the drawing cannot be drawn with the options.
+Error CheckRequest(const ZcDbDatabase& db, const RenderOptions& options)
 {
     if (strcasecmp(options.layout.c_str(), "Model") != 0)
-        return "layout \"" + options.layout + "\": only the model space can be drawn yet";
+        return Error("layout \"" + options.layout + "\": only the model space can be drawn yet");
     if (options.window && !(options.window->width() > 0 && options.window->height() > 0))
-        return "the window has no area";
+        return Error("the window has no area");
     if (options.paper && (options.paper->widthMm <= 2 * options.marginMm || options.paper->heightMm <= 2 * options.marginMm))
-        return "the sheet leaves no room inside its margin";
+        return Error("the sheet leaves no room inside its margin");
     return BlockNestingProblem(db);
 }
 
-std::string WriteError(const std::filesystem::path& file, const std::string& why)
+Error WriteError(const std::filesystem::path& file, const Error& why)
 {
-    return "cannot write \"" + file.string() + "\": " + why;
+    return Error("cannot write \"" + file.string() + "\": " + why.message());
 }
 
-std::string SurfaceError(cairo_surface_t* surface, const SafeSave& out,
-                         const std::filesystem::path& file)
+Error SurfaceError(cairo_surface_t* surface, const SafeSave& out, const std::filesystem::path& file)
 {
-    const std::string problem = CairoOutputProblem(out, cairo_surface_status(surface));
-    return problem.empty() ? problem : WriteError(file, problem);
+    const Error problem = CairoOutputProblem(out, cairo_surface_status(surface));
+    return problem.failed() ? WriteError(file, problem) : problem;
 }
 
 CairoSurface VectorSurface(PictureFormat format, SafeSave& out, const CanvasView& view)
@@ -184,62 +183,55 @@ std::optional<PictureFormat> PictureFormatOf(const std::filesystem::path& file)
     return std::nullopt;
 }
 
-CairoSurface RenderImage(const ZcDbDatabase& db, const RenderOptions& options, RenderReport& report)
+Expected<RenderedImage> RenderImage(const ZcDbDatabase& db, const RenderOptions& options)
 {
-    report.error = CheckRequest(db, options);
-    if (!report.error.empty()) return nullptr;
+    if (Error error = CheckRequest(db, options); error.failed()) return error;
     const FormatTraits& traits = TraitsOf(PictureFormat::kPng);
     Job job(db, options);
-    const CanvasView view = job.plan(traits);
-    report.error = view.error;
-    if (!report.error.empty()) return nullptr;
-    report.width = view.width;
-    report.height = view.height;
-    CairoSurface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, view.width, view.height));
-    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) {
-        report.error = "no memory for a picture of " + std::to_string(view.width) + " x " +
-                       std::to_string(view.height) + " pixels";
-        return nullptr;
-    }
-    const CairoContext cr(cairo_create(image.get()));
-    report.skipped = job.paint(cr.get(), view, traits);
-    return image;
+    const Expected<CanvasView> view = job.plan(traits);
+    if (!view.ok()) return view.error();
+    RenderedImage rendered;
+    rendered.report.width = view->width;
+    rendered.report.height = view->height;
+    rendered.image.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, view->width, view->height));
+    if (cairo_surface_status(rendered.image.get()) != CAIRO_STATUS_SUCCESS)
+        return Error("no memory for a picture of " + std::to_string(view->width) + " x " +
+                     std::to_string(view->height) + " pixels");
+    const CairoContext cr(cairo_create(rendered.image.get()));
+    rendered.report.skipped = job.paint(cr.get(), *view, traits);
+    return rendered;
 }
 
-RenderReport RenderDrawing(const ZcDbDatabase& db, const std::filesystem::path& file,
-                           const RenderOptions& options)
+Expected<RenderReport> RenderDrawing(const ZcDbDatabase& db, const std::filesystem::path& file,
+                                     const RenderOptions& options)
 {
-    RenderReport report;
     const auto format = PictureFormatOf(file);
-    if (!format) {
-        report.error = "\"" + file.string() + "\": the picture must be a .png, .svg or .pdf file";
-        return report;
-    }
+    if (!format)
+        return Error("\"" + file.string() + "\": the picture must be a .png, .svg or .pdf file");
     if (*format == PictureFormat::kPng) {
-        const CairoSurface image = RenderImage(db, options, report);
-        if (image) report.error = WritePng(image.get(), file);
-        return report;
+        const Expected<RenderedImage> rendered = RenderImage(db, options);
+        if (!rendered.ok()) return rendered.error();
+        if (Error error = WritePng(rendered->image.get(), file); error.failed()) return error;
+        return rendered->report;
     }
-    report.error = CheckRequest(db, options);
-    if (!report.error.empty()) return report;
+    if (Error error = CheckRequest(db, options); error.failed()) return error;
     const FormatTraits& traits = TraitsOf(*format);
     Job job(db, options);
-    const CanvasView view = job.plan(traits);
-    report.error = view.error;
-    if (!report.error.empty()) return report;
-    report.width = view.width;
-    report.height = view.height;
+    const Expected<CanvasView> view = job.plan(traits);
+    if (!view.ok()) return view.error();
+    RenderReport report;
+    report.width = view->width;
+    report.height = view->height;
     SafeSave out(file);
-    const CairoSurface surface = VectorSurface(*format, out, view);
-    if (report.error = SurfaceError(surface.get(), out, file); !report.error.empty()) return report;
+    const CairoSurface surface = VectorSurface(*format, out, *view);
+    if (Error error = SurfaceError(surface.get(), out, file); error.failed()) return error;
     {
         const CairoContext cr(cairo_create(surface.get()));
-        report.skipped = job.paint(cr.get(), view, traits);
+        report.skipped = job.paint(cr.get(), *view, traits);
     }
     cairo_surface_finish(surface.get());
-    if (report.error = SurfaceError(surface.get(), out, file); !report.error.empty()) return report;
-    if (const std::string problem = out.commit(); !problem.empty())
-        report.error = WriteError(file, problem);
+    if (Error error = SurfaceError(surface.get(), out, file); error.failed()) return error;
+    if (const Error problem = out.commit(); problem.failed()) return WriteError(file, problem);
     return report;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/render/cairo_handles.h"
 #include "platform/render/drawing_walker.h"
 #include "platform/render/extents_sink.h"
+#include "platform/sys/error.h"
 
 class ZcDbDatabase;
 
@@ -39,20 +40,22 @@ struct RenderOptions {
     std::string progressLabel = "Rendering";
 };
 
+// What a picture drawn shows.
 struct RenderReport {
-    std::string error;  // empty on success
     int width = 0, height = 0;
     SkippedKinds skipped;
 };
 
 // Draws the drawing's model space into a picture file of the format its extension names.
-RenderReport RenderDrawing(const ZcDbDatabase& db, const std::filesystem::path& file,
-                           const RenderOptions& options);
+Expected<RenderReport> RenderDrawing(const ZcDbDatabase& db, const std::filesystem::path& file,
+                                     const RenderOptions& options);
 
-// The same into an image in memory (for previews and tests); null with report.error set when it
-// cannot be drawn.
-CairoSurface RenderImage(const ZcDbDatabase& db, const RenderOptions& options,
-                         RenderReport& report);
+struct RenderedImage {
+    CairoSurface image;
+    RenderReport report;
+};
+// The same into an image in memory (for previews and tests).
+Expected<RenderedImage> RenderImage(const ZcDbDatabase& db, const RenderOptions& options);
 
 // "Skipped 3 entities without a picture: 2 DIMENSION, 1 VIEWPORT"; empty when none were.
 std::string SkippedSummary(const SkippedKinds& skipped);

@@ -3,7 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/ed/command_stack.h"
 #include "platform/ed/editor.h"
-#include "platform/script/drawing_file.h"
+#include "platform/dxf/dxf_writer.h"
 #include "platform/script/script_values.h"
 #include "platform/script/scripted_dialog_driver.h"
 #include "platform/script/scripted_input_source.h"
@@ -45,9 +45,8 @@ private:
 void Save(ZcDbDatabase& database, ScriptCursor& cursor, const ScriptLine& line, Transcript& transcript)
 {
     const std::string path = line.text.substr(line.text.find_first_not_of(' ', 4));
-    const std::string error = SaveDrawingFile(database, path);
-    if (!error.empty()) {
-        cursor.Fail("line " + std::to_string(line.number) + ": " + error);
+    if (const Error error = writeDxfFile(database, path); error.failed()) {
+        cursor.Fail("line " + std::to_string(line.number) + ": " + error.text());
         return;
     }
     transcript.Write("\nSaved " + path);
@@ -70,24 +69,21 @@ void RunLine(ZcDbDatabase& database, ScriptCursor& cursor, const ScriptLine& lin
     command->function();
 }
 
-// Loads the plug-ins in order; none when one fails (its error in error).
-std::vector<std::unique_ptr<PluginModule>> LoadPlugins(const std::vector<std::string>& files, std::string& error)
+// Loads the plug-ins in order; none when one fails.
+Expected<std::vector<std::unique_ptr<PluginModule>>> LoadPlugins(const std::vector<std::string>& files)
 {
     std::vector<std::unique_ptr<PluginModule>> modules;
     for (const std::string& file : files) {
-        PluginModule::LoadResult loaded = PluginModule::Load(file);
-        if (!loaded.module) {
-            error = loaded.error;
-            return {};
-        }
-        modules.push_back(std::move(loaded.module));
+        Expected<std::unique_ptr<PluginModule>> loaded = PluginModule::Load(file);
+        if (!loaded.ok())
+            return loaded.error();
+        modules.push_back(std::move(*loaded));
     }
     return modules;
 }
 
-}  // namespace
-
-std::string RunCommandLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript, bool stopOnError)
+// A script stops at its first error; a person's session prints each one and goes on.
+void RunLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript, bool stopOnError)
 {
     const ScriptSession session(database, cursor, transcript,
                                 stopOnError ? ScriptedInputSource::Misfit::kStopRun
@@ -107,22 +103,31 @@ std::string RunCommandLines(ZcDbDatabase& database, ScriptCursor& cursor, Transc
         }
     }
     transcript.Finish();
-    return cursor.Error();
+}
+
+}  // namespace
+
+Error RunCommandLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript)
+{
+    RunLines(database, cursor, transcript, true);
+    return cursor.Failed() ? Error(cursor.Error()) : Error();
+}
+
+void RunSession(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript)
+{
+    RunLines(database, cursor, transcript, false);
 }
 
 ScriptRun RunScript(ZcDbDatabase& database, std::string_view script, const ScriptOptions& options)
 {
     ZcDbDatabase* previous = zcdbWorkingDatabase();
     zcdbSetWorkingDatabase(&database);
-    ScriptRun run;
-    const auto plugins = LoadPlugins(options.plugins, run.error);
+    const auto plugins = LoadPlugins(options.plugins);
     zcdbSetWorkingDatabase(previous);
-    if (!run.error.empty())
-        return run;
+    if (!plugins.ok())
+        return {plugins.error(), {}};
     ScriptCursor cursor(script);
     StringTranscript transcript;
-    run.error = RunCommandLines(database, cursor, transcript);
-    run.completed = run.error.empty();
-    run.transcript = transcript.Text();
-    return run;
+    const Error error = RunCommandLines(database, cursor, transcript);
+    return {error, transcript.Text()};
 }

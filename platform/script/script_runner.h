@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "platform/script/script_cursor.h"
+#include "platform/sys/error.h"
 
 class ZcDbDatabase;
 class Transcript;
 
 // The outcome of a script run.
 struct ScriptRun {
-    bool completed = false;  // the script ran to its end
-    std::string error;       // one line naming what stopped it; empty when completed
+    Error error;             // what stopped it
     std::string transcript;  // the command window of the run
+
+    bool completed() const { return !error.failed(); }  // the script ran to its end
 };
 
 struct ScriptOptions {
@@ -26,8 +28,8 @@ struct ScriptOptions {
 // command prompt is a command name, "save FILE" (writes the drawing as DXF), "enter" or "esc".
 ScriptRun RunScript(ZcDbDatabase& database, std::string_view script, const ScriptOptions& options = {});
 
-// The same with the lines and the command window given: a script stops at its first error
-// (returned); a person's session (stopOnError false) prints each error and goes on. Plug-ins
-// must be loaded by the caller.
-std::string RunCommandLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript,
-                            bool stopOnError = true);
+// The same with the lines and the command window given: a script stops at its first error.
+// Plug-ins must be loaded by the caller.
+Error RunCommandLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript);
+// A person's session: each error is printed and the session goes on.
+void RunSession(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript);

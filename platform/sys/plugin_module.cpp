@@ -12,18 +12,18 @@ std::string LastDlError()
 
 }  // namespace
 
-PluginModule::LoadResult PluginModule::Load(const std::string& file)
+Expected<std::unique_ptr<PluginModule>> PluginModule::Load(const std::string& file)
 {
     void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library)
-        return {nullptr, "cannot load plug-in " + file + ": " + LastDlError()};
+        return Error("cannot load plug-in " + file + ": " + LastDlError());
 
     dlerror();
     void* symbol = dlsym(library, "zcrxEntryPoint");
     if (!symbol) {
-        std::string error = "plug-in " + file + " has no entry point zcrxEntryPoint: " + LastDlError();
+        Error error("plug-in " + file + " has no entry point zcrxEntryPoint: " + LastDlError());
         dlclose(library);
-        return {nullptr, std::move(error)};
+        return error;
     }
 
     // The library handle doubles as the application id: it is the same for both messages.
@@ -31,9 +31,9 @@ PluginModule::LoadResult PluginModule::Load(const std::string& file)
     const ZcRx::AppRetCode code = entry(ZcRx::kInitAppMsg, library);
     if (code != ZcRx::kRetOK) {
         dlclose(library);
-        return {nullptr, "plug-in " + file + " refused to initialise (code " + std::to_string(code) + ")"};
+        return Error("plug-in " + file + " refused to initialise (code " + std::to_string(code) + ")");
     }
-    return {std::unique_ptr<PluginModule>(new PluginModule(file, library, entry)), {}};
+    return std::unique_ptr<PluginModule>(new PluginModule(file, library, entry));
 }
 
 PluginModule::PluginModule(std::string file, void* library, ZcRxEntryPointFunction entry)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/sys/error.h"
 #include "platform/sys/zrx_entry.h"
 
 // A loaded plug-in library. Loading opens the file, finds zcrxEntryPoint and sends it the
@@ -10,12 +11,7 @@
 // plug-in's static objects (its resource module among them) go with it.
 class PluginModule {
 public:
-    struct LoadResult {
-        std::unique_ptr<PluginModule> module;  // none when loading failed
-        std::string error;
-    };
-
-    static LoadResult Load(const std::string& file);
+    static Expected<std::unique_ptr<PluginModule>> Load(const std::string& file);
     ~PluginModule();
     PluginModule(const PluginModule&) = delete;
     PluginModule& operator=(const PluginModule&) = delete;

@@ -132,20 +132,20 @@ LSTATUS RegCloseKey(HKEY key)
     return OpenKeys().erase(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
 
-std::string WriteRegistryString(const std::string& file, const std::string& keyPath, const std::string& name,
-                                const std::string& data)
+Error WriteRegistryString(const std::string& file, const std::string& keyPath, const std::string& name,
+                          const std::string& data)
 {
     if (keyPath.empty() || keyPath.find(']') != std::string::npos || HasLineBreak(keyPath) || HasLineBreak(name) ||
         HasLineBreak(data))
-        return "registry key \"" + keyPath + "\", value \"" + name + "\": names and values must be one line";
+        return Error("registry key \"" + keyPath + "\", value \"" + name + "\": names and values must be one line");
 
     const std::string text = ReadFile(file).value_or("");
     if (!ParseRegistryText(text))
-        return "registry file " + file + ": " + FormatSystemMessage(ERROR_BADDB);
+        return Error("registry file " + file + ": " + FormatSystemMessage(ERROR_BADDB));
 
     SafeSave out(file);
     out.write(SetRegistryValueInText(text, keyPath, name, data));
-    if (const std::string problem = out.commit(); !problem.empty())
-        return "cannot write registry file " + file + ": " + problem;
+    if (const Error problem = out.commit(); problem.failed())
+        return Error("cannot write registry file " + file + ": " + problem.message());
     return {};
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/sys/error.h"
+
 #include "platform/sys/system_error.h"
 
 // The registry calls the plug-in makes, over the HKEY_LOCAL_MACHINE file of registry_file.h.
@@ -39,6 +41,6 @@ void SetDefaultRegistryFile(const std::string& path);
 std::string RegistryFile();
 
 // For the installer: sets a string value in the registry file, creating the file or the key
-// when missing and keeping everything else in it. Returns an empty text or the error.
-std::string WriteRegistryString(const std::string& file, const std::string& keyPath, const std::string& name,
+// when missing and keeping everything else in it.
+Error WriteRegistryString(const std::string& file, const std::string& keyPath, const std::string& name,
                                 const std::string& data);

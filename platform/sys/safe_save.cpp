@@ -110,7 +110,7 @@ bool SafeSave::flush()
     return true;
 }
 
-std::string SafeSave::commit()
+Error SafeSave::commit()
 {
     // The sync makes a full disk or a lost network share show here rather than after the rename.
     if (problem_.empty() && flush() && !temporary_.empty() && ::fsync(fd_) != 0)
@@ -128,7 +128,7 @@ std::string SafeSave::commit()
             temporary_.clear();
     }
     discard();
-    return problem_;
+    return problem_.empty() ? Error() : Error(problem_);
 }
 
 void SafeSave::fail(const std::string& what, int error)

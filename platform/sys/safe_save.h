@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sys/error.h"
+
 // Saves a file so that a failed save leaves the old one as it was. The bytes go to a new file
 // beside it, created exclusively under an unpredictable name (a link planted there is never
 // followed), and only when every write, the sync and the close succeeded is that file renamed
@@ -25,9 +27,9 @@ public:
     bool write(std::string_view bytes);
     // The same as a stream, for writers that take one.
     std::ostream& stream() { return stream_; }
-    // Puts the file in place. Empty on success, else why not, e.g. "writing failed: No space
-    // left on device"; the caller names the file.
-    [[nodiscard]] std::string commit();
+    // Puts the file in place, or says why not, e.g. "writing failed: No space left on device";
+    // the caller names the file.
+    Error commit();
     // Why the save has failed so far; empty while it has not.
     const std::string& problem() const { return problem_; }
 

@@ -36,7 +36,7 @@ class FuzzCorpus : public testing::TestWithParam<std::filesystem::path> {};
 // text, and draws.
 TEST_P(FuzzCorpus, GivesAnErrorOrASoundResult)
 {
-    EXPECT_EQ(DrawingCheckFailure(FileBytes(GetParam())), "");
+    EXPECT_EQ(DrawingCheckFailure(FileBytes(GetParam())).text(), "");
 }
 
 struct KnownOutcome {
@@ -77,19 +77,18 @@ TEST(FuzzCorpus, EachReproducerGivesItsOwnError)
         {"abort_render_bulge_1e200", "", ""},
     };
     for (const KnownOutcome& known : kOutcomes) {
-        const DxfLoadResult loaded =
+        const auto loaded =
             readDxfFile(std::string(MARVO_FUZZ_CORPUS) + "/" + known.file + ".dxf");
-        const std::string loadError = loaded.ok() ? "" : loaded.error.text();
+        const std::string loadError = loaded.error().text();
         EXPECT_NE(loadError.find(known.loadError), std::string::npos) << known.file << ": " << loadError;
         EXPECT_EQ(loadError.empty(), *known.loadError == '\0') << known.file << ": " << loadError;
         if (!loaded.ok())
             continue;
         RenderOptions options;
         options.width = options.height = 100;
-        RenderReport report;
-        const CairoSurface image = RenderImage(*loaded.database, options, report);
-        EXPECT_NE(report.error.find(known.renderError), std::string::npos) << known.file << ": " << report.error;
-        EXPECT_EQ(report.error.empty(), *known.renderError == '\0') << known.file << ": " << report.error;
+        const std::string renderError = RenderImage(**loaded, options).error().text();
+        EXPECT_NE(renderError.find(known.renderError), std::string::npos) << known.file << ": " << renderError;
+        EXPECT_EQ(renderError.empty(), *known.renderError == '\0') << known.file << ": " << renderError;
     }
 }
 

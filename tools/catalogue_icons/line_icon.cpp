@@ -22,14 +22,14 @@ constexpr double kPixelsPerMetreAlong = 2.4;
 constexpr double kShortestPeriod = 10.0, kLongestPeriod = 20.0;
 constexpr double kAxisY = kIconSide / 2;
 
-std::string LoadLinetype(ZcDbDatabase& drawing, const std::string& name, const std::string& file)
+Error LoadLinetype(ZcDbDatabase& drawing, const std::string& name, const std::string& file)
 {
     if (name == kContinuous)
         return {};
     const Zcad::ErrorStatus status = drawing.loadLineTypeFile(name, file);
     if (status == Zcad::eOk || status == Zcad::eDuplicateRecordName)
         return {};
-    return "cannot load the linetype \"" + name + "\" from \"" + file + "\"";
+    return Error("cannot load the linetype \"" + name + "\" from \"" + file + "\"");
 }
 
 double PatternLength(const ZcDbDatabase& drawing, const std::string& name)
@@ -71,11 +71,11 @@ void AddLine(ZcDbDatabase& drawing, double y, const std::string& linetype, doubl
 
 }  // namespace
 
-std::string DrawLineIcon(ZcDbDatabase& drawing, const M_Linetype& line,
-                         const std::string& linetypeFile)
+Error DrawLineIcon(ZcDbDatabase& drawing, const M_Linetype& line,
+                   const std::string& linetypeFile)
 {
     for (const std::string& name : {line.linetype, line.secondLinetype}) {
-        if (std::string error = LoadLinetype(drawing, name, linetypeFile); !error.empty())
+        if (Error error = LoadLinetype(drawing, name, linetypeFile); error.failed())
             return error;
     }
     const double scale = AlongScale(drawing, line);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/db/database.h"
+#include "platform/sys/error.h"
 
 struct M_Linetype;
 
@@ -10,6 +11,5 @@ struct M_Linetype;
 // across the icon, the single line or the pair, each line with its linetype and width. Widths
 // and the pair's spacing are magnified alike; the dash patterns are scaled so that every one
 // shows a dash and a gap and longer patterns stay longer. The linetypes come from the linetype
-// file. Returns the reason on failure, empty on success.
-std::string DrawLineIcon(ZcDbDatabase& drawing, const M_Linetype& line,
-                         const std::string& linetypeFile);
+// file.
+Error DrawLineIcon(ZcDbDatabase& drawing, const M_Linetype& line, const std::string& linetypeFile);

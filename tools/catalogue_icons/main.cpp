@@ -19,29 +19,29 @@
 
 namespace {
 
-std::string DrawLineIcons(PictureFolder& folder, const std::string& linetypeFile)
+Error DrawLineIcons(PictureFolder& folder, const std::string& linetypeFile)
 {
     for (const M_Linetype& line : BuildLineCatalogue()) {
         ZcDbDatabase drawing;
-        if (std::string error = DrawLineIcon(drawing, line, linetypeFile); !error.empty())
+        if (Error error = DrawLineIcon(drawing, line, linetypeFile); error.failed())
             return error;
-        if (std::string error = folder.draw(line.iconId, drawing, kIconFrame); !error.empty())
+        if (Error error = folder.draw(line.iconId, drawing, kIconFrame); error.failed())
             return error;
     }
     return {};
 }
 
 // The icon shows the long variant of an arrow that has two.
-std::string DrawArrowIcons(PictureFolder& folder)
+Error DrawArrowIcons(PictureFolder& folder)
 {
     for (const ArrowEntry& arrow : ArrowCatalogue()) {
         const std::string blockName = std::string(arrow.code) + (HasTwoVariants(arrow) ? "_D" : "");
         const auto outline = ArrowOutline(blockName);
         if (!outline)
-            return "no outline for the arrow \"" + blockName + "\"";
+            return Error("no outline for the arrow \"" + blockName + "\"");
         ZcDbDatabase drawing;
         DrawArrowIcon(drawing, *outline);
-        if (std::string error = folder.draw(arrow.iconId, drawing, kIconFrame); !error.empty())
+        if (Error error = folder.draw(arrow.iconId, drawing, kIconFrame); error.failed())
             return error;
     }
     return {};
@@ -49,34 +49,34 @@ std::string DrawArrowIcons(PictureFolder& folder)
 
 // Each head's template drawing as it is installed. Heads that share an icon show the first
 // of them.
-std::string DrawSignalHeadIcons(PictureFolder& folder, const std::string& headsFolder)
+Error DrawSignalHeadIcons(PictureFolder& folder, const std::string& headsFolder)
 {
     std::set<std::uint32_t> drawn;
     for (const M_RoadSign& head : BuildSignalCatalogue()) {
         if (!drawn.insert(head.iconId).second)
             continue;
         const std::string file = headsFolder + "/" + head.symbol + ".dxf";
-        const DxfLoadResult loaded = readDxfFile(file);
+        const Expected<std::unique_ptr<ZcDbDatabase>> loaded = readDxfFile(file);
         if (!loaded.ok())
-            return loaded.error.text();
-        const std::optional<PictureFrame> frame = FitHeadIntoIcon(*loaded.database);
+            return loaded.error();
+        const std::optional<PictureFrame> frame = FitHeadIntoIcon(**loaded);
         if (!frame)
-            return "\"" + file + "\" draws nothing";
+            return Error("\"" + file + "\" draws nothing");
         const int id = static_cast<int>(head.iconId);
-        if (std::string error = folder.draw(id, *loaded.database, *frame); !error.empty())
+        if (Error error = folder.draw(id, **loaded, *frame); error.failed())
             return error;
     }
     return {};
 }
 
-std::string DrawIcons(PictureFolder& folder, const std::string& linetypeFile,
-                      const std::string& headsFolder)
+Error DrawIcons(PictureFolder& folder, const std::string& linetypeFile,
+                const std::string& headsFolder)
 {
-    if (std::string error = DrawLineIcons(folder, linetypeFile); !error.empty())
+    if (Error error = DrawLineIcons(folder, linetypeFile); error.failed())
         return error;
-    if (std::string error = DrawArrowIcons(folder); !error.empty())
+    if (Error error = DrawArrowIcons(folder); error.failed())
         return error;
-    if (std::string error = DrawSignalHeadIcons(folder, headsFolder); !error.empty())
+    if (Error error = DrawSignalHeadIcons(folder, headsFolder); error.failed())
         return error;
     return folder.writeList();
 }
@@ -90,7 +90,7 @@ int main(int argc, char** argv)
         return 2;
     }
     PictureFolder folder(argv[3]);
-    if (const std::string error = DrawIcons(folder, argv[1], argv[2]); !error.empty()) {
+    if (const Error error = DrawIcons(folder, argv[1], argv[2]); error.failed()) {
         std::cerr << "catalogue_icons: " << error << '\n';
         return 1;
     }

@@ -13,23 +13,23 @@
 
 namespace {
 
-std::string DrawPicture(PictureFolder& folder, int id, IslandType type)
+Error DrawPicture(PictureFolder& folder, int id, IslandType type)
 {
     const auto sketch = DrawIslandSketch(type);
     if (!sketch)
-        return "the island construction leaves no room for picture " + std::to_string(id);
+        return Error("the island construction leaves no room for picture " + std::to_string(id));
     return folder.draw(id, sketch->database(),
                        {kPictureWindow, kIslandPictureWidth, kIslandPictureHeight});
 }
 
-std::string DrawPictures(PictureFolder& folder)
+Error DrawPictures(PictureFolder& folder)
 {
     const std::pair<int, IslandType> pictures[] = {
         {ResId::kBmpTriangleIsland, IslandType::Triangle},
         {ResId::kBmpParallelIsland, IslandType::Parallel},
     };
     for (const auto& [id, type] : pictures) {
-        if (std::string error = DrawPicture(folder, id, type); !error.empty())
+        if (Error error = DrawPicture(folder, id, type); error.failed())
             return error;
     }
     return folder.writeList();
@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     }
     SetFontSearchPath({argv[1]});
     PictureFolder folder(argv[2]);
-    if (const std::string error = DrawPictures(folder); !error.empty()) {
+    if (const Error error = DrawPictures(folder); error.failed()) {
         std::cerr << "island_pictures: " << error << '\n';
         return 1;
     }

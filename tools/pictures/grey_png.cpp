@@ -17,7 +17,7 @@ unsigned char GreyOf(std::uint32_t rgb)
 
 }  // namespace
 
-std::string WriteGreyPng(cairo_surface_t* image, const std::filesystem::path& file)
+Error WriteGreyPng(cairo_surface_t* image, const std::filesystem::path& file)
 {
     cairo_surface_flush(image);
     const int width = cairo_image_surface_get_width(image);
@@ -25,7 +25,7 @@ std::string WriteGreyPng(cairo_surface_t* image, const std::filesystem::path& fi
     // cairo writes an A8 surface as a grey PNG, its alpha bytes as the grey levels.
     const CairoSurface grey(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
     if (cairo_surface_status(grey.get()) != CAIRO_STATUS_SUCCESS)
-        return "no memory for a grey picture";
+        return Error("no memory for a grey picture");
     const unsigned char* in = cairo_image_surface_get_data(image);
     unsigned char* out = cairo_image_surface_get_data(grey.get());
     const int inStride = cairo_image_surface_get_stride(image);
@@ -40,10 +40,10 @@ std::string WriteGreyPng(cairo_surface_t* image, const std::filesystem::path& fi
     SafeSave png(file);
     const cairo_status_t status =
         cairo_surface_write_to_png_stream(grey.get(), WriteToSafeSave, &png);
-    std::string problem = CairoOutputProblem(png, status);
-    if (problem.empty())
+    Error problem = CairoOutputProblem(png, status);
+    if (!problem.failed())
         problem = png.commit();
-    if (problem.empty())
+    if (!problem.failed())
         return {};
-    return "cannot write \"" + file.string() + "\": " + problem;
+    return Error("cannot write \"" + file.string() + "\": " + problem.message());
 }

@@ -3,8 +3,9 @@
 #include <cairo.h>
 
 #include <filesystem>
-#include <string>
+
+#include "platform/sys/error.h"
 
 // Writes a black-and-white picture as an 8-bit grey PNG: one byte a pixel, as the dialog's
-// 256-colour bitmaps have. Returns the reason on failure, empty on success.
-std::string WriteGreyPng(cairo_surface_t* image, const std::filesystem::path& file);
+// 256-colour bitmaps have.
+Error WriteGreyPng(cairo_surface_t* image, const std::filesystem::path& file);

@@ -15,31 +15,30 @@ std::filesystem::path PictureFile(const std::filesystem::path& folder, int id)
 
 }  // namespace
 
-std::string PictureFolder::draw(int id, const ZcDbDatabase& drawing, const PictureFrame& frame)
+Error PictureFolder::draw(int id, const ZcDbDatabase& drawing, const PictureFrame& frame)
 {
     if (std::ranges::find(ids_, id) != ids_.end())
-        return "picture " + std::to_string(id) + " is drawn twice";
+        return Error("picture " + std::to_string(id) + " is drawn twice");
     RenderOptions options;
     options.window = frame.window;
     options.width = frame.width;
     options.height = frame.height;
-    RenderReport report;
-    const CairoSurface image = RenderImage(drawing, options, report);
-    if (!image)
-        return report.error;
-    if (std::string error = WriteGreyPng(image.get(), PictureFile(folder_, id)); !error.empty())
+    const Expected<RenderedImage> rendered = RenderImage(drawing, options);
+    if (!rendered.ok())
+        return rendered.error();
+    if (Error error = WriteGreyPng(rendered->image.get(), PictureFile(folder_, id)); error.failed())
         return error;
     ids_.push_back(id);
     return {};
 }
 
-std::string PictureFolder::writeList() const
+Error PictureFolder::writeList() const
 {
     const std::filesystem::path list = folder_ / "pictures.txt";
     SafeSave out(list);
     for (const int id : ids_)
         out.stream() << id << ' ' << PictureFile(folder_, id).string() << '\n';
-    if (const std::string problem = out.commit(); !problem.empty())
-        return "cannot write \"" + list.string() + "\": " + problem;
+    if (const Error problem = out.commit(); problem.failed())
+        return Error("cannot write \"" + list.string() + "\": " + problem.message());
     return {};
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/extents_sink.h"
+#include "platform/sys/error.h"
 
 class ZcDbDatabase;
 
@@ -21,10 +22,10 @@ public:
     explicit PictureFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     // Renders the frame of the drawing's model space as picture `id`, black on white in grey
-    // levels. Returns the reason on failure (an id drawn twice among them), empty on success.
-    std::string draw(int id, const ZcDbDatabase& drawing, const PictureFrame& frame);
+    // levels. An id drawn twice is an error.
+    Error draw(int id, const ZcDbDatabase& drawing, const PictureFrame& frame);
     // Writes the list of the pictures drawn so far.
-    std::string writeList() const;
+    Error writeList() const;
 
 private:
     std::filesystem::path folder_;

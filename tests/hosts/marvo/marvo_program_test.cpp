@@ -70,7 +70,7 @@ protected:
         }
         modelSpace.close();
         const std::string path = (folder / "small.dxf").string();
-        EXPECT_FALSE(writeDxfFile(db, path).has_value());
+        EXPECT_FALSE(writeDxfFile(db, path).failed());
         return path;
     }
 
@@ -79,10 +79,10 @@ protected:
 
 int ModelSpaceCount(const std::string& path)
 {
-    const DxfLoadResult loaded = readDxfFile(path);
+    const auto loaded = readDxfFile(path);
     if (!loaded.ok())
         return -1;
-    ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(loaded.database->modelSpaceId(), ZcDb::kForRead);
+    ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace((*loaded)->modelSpaceId(), ZcDb::kForRead);
     return static_cast<int>(modelSpace->entityIds().size());
 }
 
@@ -167,9 +167,9 @@ TEST_F(MarvoProgramTest, R12DrawingGainingALightweightPolylineIsSavedInTheVersio
 
     const ProgramRun saved = Marvo("run " + script + " -d " + r12 + " -o " + out + " --dxf-version R2013");
     EXPECT_EQ(saved.status, 0) << saved.output;
-    const DxfLoadResult loaded = readDxfFile(out);
-    ASSERT_TRUE(loaded.ok()) << loaded.error.text();
-    EXPECT_EQ(loaded.database->version(), ZcDbDwgVersion::kR2013);
+    const auto loaded = readDxfFile(out);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().text();
+    EXPECT_EQ((*loaded)->version(), ZcDbDwgVersion::kR2013);
     EXPECT_EQ(ModelSpaceCount(out), 2);
     const ProgramRun audit = Run("/usr/bin/python3 -c 'import sys, ezdxf; "
                                  "print(len(ezdxf.readfile(sys.argv[1]).audit().errors), \"errors\")' " + out);
@@ -197,11 +197,11 @@ TEST_F(MarvoProgramTest, ConvertKeepsTheDrawing)
     const std::string out = (folder / "converted.dxf").string();
     const ProgramRun run = Marvo("convert " + SmallDrawing() + " -o " + out);
     EXPECT_EQ(run.status, 0) << run.output;
-    const DxfLoadResult before = readDxfFile((folder / "small.dxf").string());
-    const DxfLoadResult after = readDxfFile(out);
-    ASSERT_TRUE(after.ok()) << after.error.text();
+    const auto before = readDxfFile((folder / "small.dxf").string());
+    const auto after = readDxfFile(out);
+    ASSERT_TRUE(after.ok()) << after.error().text();
     EXPECT_EQ(ModelSpaceCount(out), 2);
-    EXPECT_EQ(after.database->handseed().value(), before.database->handseed().value());
+    EXPECT_EQ((*after)->handseed().value(), (*before)->handseed().value());
 }
 
 // A plan on a sheet at a scale: the page is the sheet, and a label far too small for a screen
@@ -218,7 +218,7 @@ TEST_F(MarvoProgramTest, RenderPutsThePlanOnASheetAtAScaleWithEveryText)
     label->close();
     modelSpace.close();
     const std::string plan = (folder / "road.dxf").string();
-    ASSERT_FALSE(writeDxfFile(db, plan).has_value());
+    ASSERT_FALSE(writeDxfFile(db, plan).failed());
     const std::string sheet = (folder / "sheet.pdf").string();
     const ProgramRun run = Marvo("render " + plan + " -o " + sheet + " --paper A3 --scale 1:500");
     ASSERT_EQ(run.status, 0) << run.output;

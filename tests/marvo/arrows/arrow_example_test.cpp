@@ -51,7 +51,7 @@ TEST(ArrowExample, InsertsTheShortDesignedArrowWithItsDescriptionInBothBuilds)
     for (const BuildCase& build : kBuilds) {
         ZcDbDatabase drawing;
         const ScriptRun run = RunScript(drawing, ExampleScript(), {.plugins = {build.plugin}});
-        ASSERT_TRUE(run.completed) << run.error << "\n" << run.transcript;
+        ASSERT_TRUE(run.completed()) << run.error << "\n" << run.transcript;
 
         const ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(drawing.modelSpaceId(), ZcDb::kForRead);
         const std::vector<ZcDbObjectId> drawn = modelSpace->entityIds();

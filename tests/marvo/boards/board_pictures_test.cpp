@@ -74,11 +74,12 @@ protected:
 
     CairoSurface Render()
     {
-        RenderReport report;
-        CairoSurface image = RenderImage(editor.database, options, report);
-        EXPECT_TRUE(image) << report.error;
-        EXPECT_EQ(SkippedSummary(report.skipped), "");
-        return image;
+        Expected<RenderedImage> rendered = RenderImage(editor.database, options);
+        EXPECT_TRUE(rendered.ok()) << rendered.error();
+        if (!rendered.ok())
+            return nullptr;
+        EXPECT_EQ(SkippedSummary(rendered->report.skipped), "");
+        return std::move(rendered->image);
     }
 
     SignBoard board{BoardType::E17a};
@@ -101,7 +102,7 @@ TEST_P(BoardPicture, TextShowsInItsColourOverTheFace)
     request.area = window;
     request.width = options.width;
     request.height = options.height;
-    const CanvasView view = FitView(request);
+    const CanvasView view = *FitView(request);
     const ZcGePoint2d topLeft = view.worldToCanvas.apply({textBox.left, textBox.top});
     const ZcGePoint2d bottomRight = view.worldToCanvas.apply({textBox.right, textBox.bottom});
     int inText = 0, textColoured = 0, faceColoured = 0;

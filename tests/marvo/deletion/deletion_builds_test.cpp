@@ -33,7 +33,7 @@ TEST(DeletionBuilds, EachBuildMarksTheDescriptionInItsOwnWords)
         }
         const ScriptRun run =
             RunScript(drawing, "M_Likwidacja\nselect all\n", {.plugins = {build.plugin}});
-        ASSERT_TRUE(run.completed) << run.error << "\n" << run.transcript;
+        ASSERT_TRUE(run.completed()) << run.error << "\n" << run.transcript;
 
         zcdbHostApplicationServices()->setWorkingDatabase(&drawing);
         EXPECT_EQ(plan::AttributeTexts(description),

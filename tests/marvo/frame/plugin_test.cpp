@@ -19,9 +19,9 @@ protected:
 
     static std::unique_ptr<PluginModule> Load(const char* file)
     {
-        PluginModule::LoadResult loaded = PluginModule::Load(file);
-        EXPECT_NE(loaded.module, nullptr) << loaded.error;
-        return std::move(loaded.module);
+        Expected<std::unique_ptr<PluginModule>> loaded = PluginModule::Load(file);
+        EXPECT_TRUE(loaded.ok()) << loaded.error();
+        return loaded.ok() ? std::move(*loaded) : nullptr;
     }
 
     ZcDbDatabase database;

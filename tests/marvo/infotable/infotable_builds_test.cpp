@@ -51,7 +51,7 @@ TEST(InfoTableBuilds, EachBuildRefusesALetterSizeAndPlacesTheCorrectedTable)
     for (const BuildCase& build : kBuilds) {
         ZcDbDatabase drawing;
         const ScriptRun run = RunScript(drawing, kScript, {.plugins = {build.plugin}});
-        ASSERT_TRUE(run.completed) << run.error << "\n" << run.transcript;
+        ASSERT_TRUE(run.completed()) << run.error << "\n" << run.transcript;
         EXPECT_NE(run.transcript.find(build.message), std::string::npos) << run.transcript;
         const ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(drawing.modelSpaceId(),
                                                                  ZcDb::kForRead);

@@ -51,10 +51,10 @@ TEST(InfoTablePicture, ThreeLinesMatchTheStoredImage)
         std::lround(kPictureWidth * options.window->height() / options.window->width()));
     // On a black page the white rim shows round the black band.
     options.background = Background::kBlack;
-    RenderReport report;
-    const CairoSurface actual = RenderImage(editor.database, options, report);
-    ASSERT_TRUE(actual) << report.error;
-    EXPECT_EQ(SkippedSummary(report.skipped), "");
+    const Expected<RenderedImage> rendered = RenderImage(editor.database, options);
+    ASSERT_TRUE(rendered.ok()) << rendered.error();
+    const CairoSurface& actual = rendered->image;
+    EXPECT_EQ(SkippedSummary(rendered->report.skipped), "");
 
     ExpectGoldenPicture(actual.get(),
                         std::filesystem::path(MARVO_SOURCE_DIR) / "tests/marvo/infotable/golden" /

@@ -35,7 +35,7 @@ TEST(KilometrageBuilds, EachBuildAsksInItsOwnWords)
         const std::string script =
             std::string("M_Kilometraz\npick 250,0\nselect all\n1000\n") + build.answer + "\n";
         const ScriptRun run = RunScript(drawing, script, {.plugins = {build.plugin}});
-        ASSERT_TRUE(run.completed) << run.error << "\n" << run.transcript;
+        ASSERT_TRUE(run.completed()) << run.error << "\n" << run.transcript;
         std::size_t at = 0;
         for (const char* prompt : build.prompts) {
             const std::size_t found = run.transcript.find(prompt, at);

@@ -291,10 +291,10 @@ TEST(KilometrageCommand, AnOldTwoDimensionalPolylineServesAsTheAxis)
          "The object picked is not a line, arc, circle or 2-D polyline: it cannot be used."},
     };
     for (const Case& c : kCases) {
-        DxfLoadResult loaded =
+        auto loaded =
             readDxfFile(MARVO_SOURCE_DIR "/tests/marvo/kilometrage/data/old_polyline_axis.dxf");
-        ASSERT_TRUE(loaded.ok()) << loaded.error.text();
-        ZcDbDatabase& drawing = *loaded.database;
+        ASSERT_TRUE(loaded.ok()) << loaded.error().text();
+        ZcDbDatabase& drawing = **loaded;
         const ScriptRun run = RunScript(drawing, "M_Kilometraz\n" + std::string(c.pick) +
                                                      "\nselect all\n0\nYes\n",
                                         {.plugins = {MARVO_PLUGIN_EN}});

@@ -33,9 +33,9 @@ protected:
 
     void Load(const std::string& name)
     {
-        DxfLoadResult loaded = readDxfFile(MARVO_SOURCE_DIR "/tests/marvo/lines/data/" + name);
+        auto loaded = readDxfFile(MARVO_SOURCE_DIR "/tests/marvo/lines/data/" + name);
         ASSERT_TRUE(loaded.ok()) << name;
-        drawing = std::move(loaded.database);
+        drawing = std::move(*loaded);
     }
 
     // Marks the P-2A line with the picks given and closes the dialog.
@@ -46,7 +46,7 @@ protected:
             "M_Linie\ndialog select 8024 5\ndialog select 8031 0\ndialog click 8023\n" + picks +
                 "dialog click 2\n",
             {.plugins = {MARVO_PLUGIN_EN}});
-        EXPECT_TRUE(run.completed) << run.error << "\n" << run.transcript;
+        EXPECT_TRUE(run.completed()) << run.error << "\n" << run.transcript;
         return run.transcript;
     }
 

@@ -69,7 +69,7 @@ protected:
     ScriptRun Run(const std::string& script, const char* plugin = MARVO_PLUGIN_EN)
     {
         ScriptRun run = RunScript(*drawing, script, {.plugins = {plugin}});
-        EXPECT_TRUE(run.completed) << run.error << "\n" << run.transcript;
+        EXPECT_TRUE(run.completed()) << run.error << "\n" << run.transcript;
         return run;
     }
 
@@ -372,8 +372,8 @@ std::string AuditErrors(const ZcDbDatabase& drawing, const std::string& name)
 {
     const std::string path = (std::filesystem::temp_directory_path() /
                               (name + "-" + std::to_string(getpid()) + ".dxf")).string();
-    if (const auto error = writeDxfFile(drawing, path))
-        return error->text();
+    if (const Error error = writeDxfFile(drawing, path); error.failed())
+        return error.text();
     const std::string command =
         "/usr/bin/python3 -c 'import sys, ezdxf; [print(e.message) for e in "
         "ezdxf.readfile(sys.argv[1]).audit().errors]' " + path + " 2>&1";

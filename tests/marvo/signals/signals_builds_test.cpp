@@ -63,7 +63,7 @@ TEST(SignalsBuilds, EachBuildDescribesTheHeadWithItsOwnDescriptionBlock)
     for (const BuildCase& build : kBuilds) {
         ZcDbDatabase drawing;
         const ScriptRun run = RunScript(drawing, kScript, {.plugins = {build.plugin}});
-        ASSERT_TRUE(run.completed) << run.error << "\n" << run.transcript;
+        ASSERT_TRUE(run.completed()) << run.error << "\n" << run.transcript;
 
         const ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(drawing.modelSpaceId(),
                                                                  ZcDb::kForRead);

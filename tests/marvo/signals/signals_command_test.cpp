@@ -38,9 +38,9 @@ std::string InsertScript(int row, const std::string& answers)
 // How many entities the installed template drawing of a head holds.
 std::size_t TemplateEntityCount(const std::string& code)
 {
-    const DxfLoadResult loaded =
+    const auto loaded =
         readDxfFile(MARVO_SOURCE_DIR "/install/Wzory/Swiatla/" + code + ".dxf");
-    const ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(loaded.database->modelSpaceId(),
+    const ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace((*loaded)->modelSpaceId(),
                                                              ZcDb::kForRead);
     return modelSpace->entityIds().size();
 }

@@ -89,7 +89,7 @@ TEST(InsertTemplateDrawing, ATemplateThatInsertsItsOwnNameIsRefusedWithItsReason
         ZcDbObjectPointer<ZcDbBlockTableRecord>(looping.modelSpaceId(), ZcDb::kForWrite)
             ->appendZcDbEntity(reference.get());
         reference.release()->close();
-        ASSERT_FALSE(writeDxfFile(looping, (folder / "Loop.dxf").string()));
+        ASSERT_FALSE(writeDxfFile(looping, (folder / "Loop.dxf").string()).failed());
     }
     PlugInSession session;
     EXPECT_NE(InsertTemplateDrawing("Loop", folder.string() + "/"), Zcad::eOk);

@@ -80,9 +80,9 @@ inline DialogLook OpeningLookOf(const char* plugin, const char* command)
     OpeningLookDriver driver;
     SetDialogDriver(&driver);
     {
-        PluginModule::LoadResult loaded = PluginModule::Load(plugin);
-        EXPECT_NE(loaded.module, nullptr) << loaded.error;
-        if (loaded.module)
+        const Expected<std::unique_ptr<PluginModule>> loaded = PluginModule::Load(plugin);
+        EXPECT_TRUE(loaded.ok()) << loaded.error();
+        if (loaded.ok())
             zcedRegCmds()->lookupCmd(command)->function();
     }
     SetDialogDriver(nullptr);

@@ -143,8 +143,8 @@ TEST(ApiDrawing, IndependentReaderSeesTheSameValues)
 {
     const auto db = buildDrawing();
     const std::string path = tempPath("api_drawing.dxf");
-    const auto error = writeDxfFile(*db, path);
-    ASSERT_FALSE(error) << error->text();
+    const Error error = writeDxfFile(*db, path);
+    ASSERT_FALSE(error.failed()) << error;
     const std::string dump = runPython("ezdxf_dump.py", path);
     for (const char* line : {
              "audit ok",
@@ -165,13 +165,13 @@ TEST(ApiDrawing, IndependentReaderSeesTheSameValues)
 TEST(ApiDrawing, OurReaderLoadsItBackEqual)
 {
     const auto db = buildDrawing();
-    std::string first;
-    ASSERT_FALSE(writeDxfText(*db, first, "api.dxf"));
-    const DxfLoadResult loaded = readDxfText(first, "api.dxf");
-    ASSERT_TRUE(loaded.ok()) << loaded.error.text();
-    std::string second;
-    ASSERT_FALSE(writeDxfText(*loaded.database, second, "api.dxf"));
-    EXPECT_EQ(first, second);
+    const Expected<std::string> first = writeDxfText(*db, "api.dxf");
+    ASSERT_TRUE(first.ok()) << first.error();
+    const auto loaded = readDxfText(*first, "api.dxf");
+    ASSERT_TRUE(loaded.ok()) << loaded.error().text();
+    const Expected<std::string> second = writeDxfText(**loaded, "api.dxf");
+    ASSERT_TRUE(second.ok()) << second.error();
+    EXPECT_EQ(*first, *second);
 }
 
 TEST(ApiDrawing, LeaderWithOneVertexIsRefused)
@@ -181,10 +181,9 @@ TEST(ApiDrawing, LeaderWithOneVertexIsRefused)
     auto* leader = new ZcDbLeader;
     leader->appendVertex({0, 0, 0});
     append(ms.object(), leader);
-    std::string text;
-    const auto error = writeDxfText(db, text, "plan.dxf");
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->message.find("at least two"), std::string::npos) << error->text();
+    const Expected<std::string> text = writeDxfText(db, "plan.dxf");
+    ASSERT_FALSE(text.ok());
+    EXPECT_NE(text.error().message().find("at least two"), std::string::npos) << text.error();
 }
 
 }  // namespace

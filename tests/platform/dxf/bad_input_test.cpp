@@ -29,11 +29,11 @@ class BadInputs : public testing::TestWithParam<BadInput> {};
 
 TEST_P(BadInputs, GiveOneErrorWithFileLineAndWhatWasExpected)
 {
-    const DxfLoadResult result = readDxfText(GetParam().text, "plan.dxf");
+    const auto result = readDxfText(GetParam().text, "plan.dxf");
     ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.error.file, "plan.dxf");
-    EXPECT_EQ(result.error.line, GetParam().line);
-    EXPECT_NE(result.error.message.find(GetParam().expected), std::string::npos) << result.error.text();
+    EXPECT_EQ(result.error().file(), "plan.dxf");
+    EXPECT_EQ(result.error().line(), GetParam().line);
+    EXPECT_NE(result.error().message().find(GetParam().expected), std::string::npos) << result.error().text();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BadInput, MissingFileIsReported)
 {
-    const DxfLoadResult result = readDxfFile("/nonexistent/plan.dxf");
+    const auto result = readDxfFile("/nonexistent/plan.dxf");
     ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.error.text(), "/nonexistent/plan.dxf: cannot open the file for reading");
+    EXPECT_EQ(result.error().text(), "/nonexistent/plan.dxf: cannot open the file for reading");
 }
 
 TEST(SaveSafety, ALeftoverOfAnOlderSaveIsNoObstacle)
@@ -82,7 +82,7 @@ TEST(SaveSafety, ALeftoverOfAnOlderSaveIsNoObstacle)
     const std::string path = tempPath("kept.dxf");
     std::filesystem::create_directories(path + ".saving");
     ZcDbDatabase db;
-    EXPECT_FALSE(writeDxfFile(db, path));
+    EXPECT_FALSE(writeDxfFile(db, path).failed());
     EXPECT_TRUE(readDxfFile(path).ok());
     std::filesystem::remove(path + ".saving");
 }
@@ -90,9 +90,9 @@ TEST(SaveSafety, ALeftoverOfAnOlderSaveIsNoObstacle)
 TEST(SaveSafety, AFullDiskIsReported)
 {
     ZcDbDatabase db;
-    const auto error = writeDxfFile(db, "/dev/full");
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->text(), "/dev/full: cannot save: writing failed: No space left on device");
+    const Error error = writeDxfFile(db, "/dev/full");
+    ASSERT_TRUE(error.failed());
+    EXPECT_EQ(error.text(), "/dev/full: cannot save: writing failed: No space left on device");
 }
 
 struct FailedSave {
@@ -146,10 +146,10 @@ TEST_P(FailedSaves, ReportTheReasonKeepTheOldFileAndLeaveNoTemporaryFile)
     std::ofstream(path) << "the old plan\n";
     ZcDbDatabase db;
     GetParam().arrange(db, path);
-    const auto error = writeDxfFile(db, path);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->file, path);
-    EXPECT_NE(error->message.find(GetParam().reason), std::string::npos) << error->text();
+    const Error error = writeDxfFile(db, path);
+    ASSERT_TRUE(error.failed());
+    EXPECT_EQ(error.file(), path);
+    EXPECT_NE(error.message().find(GetParam().reason), std::string::npos) << error;
     ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
     EXPECT_EQ(fileText(path), "the old plan\n");
     EXPECT_EQ(leftBeside(path), std::vector<std::string>{});

@@ -19,11 +19,11 @@ std::unique_ptr<ZcDbDatabase> PlanOnRoad()
     ZcDbDatabase built;
     AddLayerIfMissing(built, "ROAD");
     EXPECT_EQ(built.setClayer("ROAD"), Zcad::eOk);
-    std::string text;
-    EXPECT_FALSE(writeDxfText(built, text, "road.dxf"));
-    DxfLoadResult loaded = readDxfText(text, "road.dxf");
-    EXPECT_TRUE(loaded.ok()) << loaded.error.text();
-    return std::move(loaded.database);
+    const Expected<std::string> text = writeDxfText(built, "road.dxf");
+    EXPECT_TRUE(text.ok()) << text.error();
+    auto loaded = readDxfText(*text, "road.dxf");
+    EXPECT_TRUE(loaded.ok()) << loaded.error().text();
+    return std::move(*loaded);
 }
 
 TEST(CurrentLayer, NewEntitiesGoOnItUnlessGivenALayer)
@@ -51,9 +51,9 @@ TEST(CurrentLayer, ASaveKeepsIt)
 {
     const std::unique_ptr<ZcDbDatabase> plan = PlanOnRoad();
     ASSERT_TRUE(plan);
-    std::string text;
-    ASSERT_FALSE(writeDxfText(*plan, text, "again.dxf"));
-    EXPECT_NE(text.find("$CLAYER\n  8\nROAD\n"), std::string::npos);
+    const Expected<std::string> text = writeDxfText(*plan, "again.dxf");
+    ASSERT_TRUE(text.ok()) << text.error();
+    EXPECT_NE(text->find("$CLAYER\n  8\nROAD\n"), std::string::npos);
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ TEST(ReadDxfFile, AFolderIsAOneLineError)
 {
     const std::string folder = tempPath("a_folder.dxf");
     std::filesystem::create_directories(folder);
-    const DxfLoadResult result = readDxfFile(folder);
+    const auto result = readDxfFile(folder);
     ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.error.message, "is a folder, not a drawing file");
+    EXPECT_EQ(result.error().message(), "is a folder, not a drawing file");
     std::filesystem::remove_all(folder);
 }
 
@@ -32,10 +32,10 @@ TEST(ReadDxfFile, APipeIsReadToItsEnd)
     std::filesystem::remove(pipe);
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     std::thread writer([&pipe] { std::ofstream(pipe) << kSmallDrawing; });
-    const DxfLoadResult result = readDxfFile(pipe);
+    const auto result = readDxfFile(pipe);
     writer.join();
     std::filesystem::remove(pipe);
-    ASSERT_TRUE(result.ok()) << result.error.text();
+    ASSERT_TRUE(result.ok()) << result.error().text();
 }
 
 }  // namespace

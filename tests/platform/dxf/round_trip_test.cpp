@@ -41,9 +41,9 @@ TEST(Lossless, UnmodelledContentSurvivesLoadAndSave)
 {
     const std::string in = dataPath("unmodelled_r2000.dxf");
     const std::string out = tempPath("unmodelled_out.dxf");
-    const DxfLoadResult loaded = readDxfFile(in);
-    ASSERT_TRUE(loaded.ok()) << loaded.error.text();
-    ASSERT_FALSE(writeDxfFile(*loaded.database, out));
+    const auto loaded = readDxfFile(in);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().text();
+    ASSERT_FALSE(writeDxfFile(**loaded, out).failed());
     EXPECT_EQ(runPython("ezdxf_compare.py", in + " " + out), "");
     const std::string written = fileText(out);
     for (const char* kept : {"OTHERAPP", "payload", "4711", "ELLIPSE", "SPLINE", "AcDbEllipse"})
@@ -57,9 +57,9 @@ TEST(Lossless, MultilineTextRotationIsWrittenBackAsRead)
 {
     const std::string in = dataPath("mtext_rotation.dxf");
     const std::string out = tempPath("mtext_rotation_out.dxf");
-    const DxfLoadResult loaded = readDxfFile(in);
-    ASSERT_TRUE(loaded.ok()) << loaded.error.text();
-    ASSERT_FALSE(writeDxfFile(*loaded.database, out));
+    const auto loaded = readDxfFile(in);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().text();
+    ASSERT_FALSE(writeDxfFile(**loaded, out).failed());
     EXPECT_EQ(runPython("ezdxf_compare.py", in + " " + out), "");
     EXPECT_NE(fileText(out).find("\n 50\n30.0\n"), std::string::npos);
     const std::vector<std::string> texts = structuresOf(fileText(out), "MTEXT");
@@ -73,14 +73,15 @@ TEST(Lossless, MultilineTextRotationIsWrittenBackAsRead)
 TEST(Lossless, SecondSaveIsIdentical)
 {
     for (const char* file : {"unmodelled_r2000.dxf", "r12_ansi1250.dxf"}) {
-        const DxfLoadResult first = readDxfFile(dataPath(file));
-        ASSERT_TRUE(first.ok()) << first.error.text();
-        std::string a, b;
-        ASSERT_FALSE(writeDxfText(*first.database, a, "a.dxf"));
-        const DxfLoadResult second = readDxfText(a, "a.dxf");
-        ASSERT_TRUE(second.ok()) << second.error.text();
-        ASSERT_FALSE(writeDxfText(*second.database, b, "b.dxf"));
-        EXPECT_EQ(a, b) << file;
+        const auto first = readDxfFile(dataPath(file));
+        ASSERT_TRUE(first.ok()) << first.error().text();
+        const Expected<std::string> a = writeDxfText(**first, "a.dxf");
+        ASSERT_TRUE(a.ok()) << a.error();
+        const auto second = readDxfText(*a, "a.dxf");
+        ASSERT_TRUE(second.ok()) << second.error().text();
+        const Expected<std::string> b = writeDxfText(**second, "b.dxf");
+        ASSERT_TRUE(b.ok()) << b.error();
+        EXPECT_EQ(*a, *b) << file;
     }
 }
 
@@ -121,17 +122,18 @@ TEST_P(MTextCuts, KeepTheUnitWholeAndTheTextExact)
         ASSERT_EQ(ms->appendZcDbEntity(id, text), Zcad::eOk);
         text->close();
     }
-    std::string first, second;
-    ASSERT_FALSE(writeDxfText(db, first, "mtext.dxf"));
-    const std::vector<std::string> chunks = mtextChunks(first);
+    const Expected<std::string> first = writeDxfText(db, "mtext.dxf");
+    ASSERT_TRUE(first.ok()) << first.error();
+    const std::vector<std::string> chunks = mtextChunks(*first);
     ASSERT_EQ(chunks.size(), 3u);
     EXPECT_EQ(chunks[0], contents.substr(0, GetParam().firstChunk));
     EXPECT_EQ(chunks[0] + chunks[1] + chunks[2], contents);
 
-    const DxfLoadResult loaded = readDxfText(first, "mtext.dxf");
-    ASSERT_TRUE(loaded.ok()) << loaded.error.text();
-    ASSERT_FALSE(writeDxfText(*loaded.database, second, "mtext.dxf"));
-    EXPECT_EQ(second, first);
+    const auto loaded = readDxfText(*first, "mtext.dxf");
+    ASSERT_TRUE(loaded.ok()) << loaded.error().text();
+    const Expected<std::string> second = writeDxfText(**loaded, "mtext.dxf");
+    ASSERT_TRUE(second.ok()) << second.error();
+    EXPECT_EQ(*second, *first);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,13 +162,13 @@ TEST(Lossless, DrawingMuchLargerThanTheWriteBufferIsSavedWhole)
         }
     }
     const std::string out = tempPath("many_lines.dxf");
-    ASSERT_FALSE(writeDxfFile(db, out));
-    std::string text;
-    ASSERT_FALSE(writeDxfText(db, text, out));
-    EXPECT_EQ(fileText(out), text);
-    const DxfLoadResult loaded = readDxfFile(out);
-    ASSERT_TRUE(loaded.ok()) << loaded.error.text();
-    ZcDbObjectPointer<ZcDbBlockTableRecord> ms(loaded.database->modelSpaceId(), ZcDb::kForRead);
+    ASSERT_FALSE(writeDxfFile(db, out).failed());
+    const Expected<std::string> text = writeDxfText(db, out);
+    ASSERT_TRUE(text.ok()) << text.error();
+    EXPECT_EQ(fileText(out), *text);
+    const auto loaded = readDxfFile(out);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().text();
+    ZcDbObjectPointer<ZcDbBlockTableRecord> ms((*loaded)->modelSpaceId(), ZcDb::kForRead);
     ASSERT_EQ(ms->entityIds().size(), std::size_t{kLines});
     ZcDbObjectPointer<ZcDbLine> last(ms->entityIds().back(), ZcDb::kForRead);
     EXPECT_EQ(last->startPoint().x, (kLines - 1) * 1.5);
@@ -175,9 +177,9 @@ TEST(Lossless, DrawingMuchLargerThanTheWriteBufferIsSavedWhole)
 
 TEST(CodePage, OldFilesAreReadThroughTheirCodePageAndWrittenBackInIt)
 {
-    const DxfLoadResult loaded = readDxfFile(dataPath("r12_ansi1250.dxf"));
-    ASSERT_TRUE(loaded.ok()) << loaded.error.text();
-    ZcDbDatabase& db = *loaded.database;
+    const auto loaded = readDxfFile(dataPath("r12_ansi1250.dxf"));
+    ASSERT_TRUE(loaded.ok()) << loaded.error().text();
+    ZcDbDatabase& db = **loaded;
     EXPECT_EQ(db.version(), ZcDbDwgVersion::kR12);
     ZcDbObjectPointer<ZcDbBlockTableRecord> ms(db.modelSpaceId(), ZcDb::kForRead);
     auto it = ms->newIterator();
@@ -188,7 +190,7 @@ TEST(CodePage, OldFilesAreReadThroughTheirCodePageAndWrittenBackInIt)
     EXPECT_EQ(text->textString(), "Zażółć ń");
     entity->close();
     const std::string out = tempPath("r12_out.dxf");
-    ASSERT_FALSE(writeDxfFile(db, out));
+    ASSERT_FALSE(writeDxfFile(db, out).failed());
     EXPECT_NE(fileText(out).find("Za\xBF\xF3\xB3\xE6 \xF1"), std::string::npos);
     const std::string dump = runPython("ezdxf_dump.py", out);
     EXPECT_NE(dump.find("TEXT Zażółć ń"), std::string::npos) << dump;
@@ -198,14 +200,14 @@ TEST(CodePage, OldFilesAreReadThroughTheirCodePageAndWrittenBackInIt)
 // model and paper space, not ordinary blocks beside them (data/make_ezdxf_drawings.py).
 TEST(R12, LayoutBlocksBecomeModelAndPaperSpace)
 {
-    const DxfLoadResult loaded = readDxfFile(dataPath("ezdxf_r12.dxf"));
-    ASSERT_TRUE(loaded.ok()) << loaded.error.text();
-    ZcDbDatabase& db = *loaded.database;
+    const auto loaded = readDxfFile(dataPath("ezdxf_r12.dxf"));
+    ASSERT_TRUE(loaded.ok()) << loaded.error().text();
+    ZcDbDatabase& db = **loaded;
     db.setVersion(ZcDbDwgVersion::kR2013);
-    std::string text;
-    ASSERT_FALSE(writeDxfText(db, text, "r2013.dxf"));
-    EXPECT_EQ(text.find("$Model_Space"), std::string::npos);
-    EXPECT_EQ(text.find("$Paper_Space"), std::string::npos);
+    const Expected<std::string> text = writeDxfText(db, "r2013.dxf");
+    ASSERT_TRUE(text.ok()) << text.error();
+    EXPECT_EQ(text->find("$Model_Space"), std::string::npos);
+    EXPECT_EQ(text->find("$Paper_Space"), std::string::npos);
     const ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(db.modelSpaceId(), ZcDb::kForRead);
     EXPECT_EQ(modelSpace->entityIds().size(), 2u);
 }
@@ -217,10 +219,10 @@ TEST(R12, CarriedObjectsGetTheirSubclassMarkersInLaterVersions)
 {
     const std::string in = dataPath("r12_carried.dxf");
     const std::string out = tempPath("r12_carried_r2013.dxf");
-    const DxfLoadResult loaded = readDxfFile(in);
-    ASSERT_TRUE(loaded.ok()) << loaded.error.text();
-    loaded.database->setVersion(ZcDbDwgVersion::kR2013);
-    ASSERT_FALSE(writeDxfFile(*loaded.database, out));
+    const auto loaded = readDxfFile(in);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().text();
+    (*loaded)->setVersion(ZcDbDwgVersion::kR2013);
+    ASSERT_FALSE(writeDxfFile(**loaded, out).failed());
     const std::string text = fileText(out);
     const struct {
         const char* type;

@@ -55,7 +55,7 @@ TEST_F(HostCommandTest, RegenIsCountedAndShown)
         count = RegenCount();
     };
     const ScriptRun run = Run("TEST\n");
-    ASSERT_TRUE(run.completed) << run.error;
+    ASSERT_TRUE(run.completed()) << run.error;
     EXPECT_EQ(status, RTNORM);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(run.transcript, "\nCommand: TEST\nRegenerating model.\nCommand: \n");

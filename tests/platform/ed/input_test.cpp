@@ -26,7 +26,7 @@ TEST_F(InputTest, PointInRotatedUcsConvertsToWorld)
         zcedTrans(user, &from, &to, 0, world);
     };
     const ScriptRun run = Run("TEST\n3,1\n");
-    ASSERT_TRUE(run.completed) << run.error;
+    ASSERT_TRUE(run.completed()) << run.error;
     EXPECT_EQ(status, RTNORM);
     EXPECT_NEAR(world[X], -1, 1e-12);
     EXPECT_NEAR(world[Y], 3, 1e-12);
@@ -44,7 +44,7 @@ TEST_F(InputTest, KeywordPromptTakesEnterAndAbbreviations)
         }
     };
     const ScriptRun run = Run("TEST\nenter\nn\nYES\n");
-    ASSERT_TRUE(run.completed) << run.error;
+    ASSERT_TRUE(run.completed()) << run.error;
     const std::vector<std::pair<int, std::string>> expected = {{RTNONE, ""}, {RTNORM, "No"}, {RTNORM, "Yes"}};
     EXPECT_EQ(answers, expected);
     EXPECT_NE(run.transcript.find("Is line direction consistent with road axis[Yes/No]<Yes>: n\n"), std::string::npos)
@@ -63,7 +63,7 @@ TEST_F(InputTest, DistanceIsANumberOrThePointsDistanceFromTheBase)
         }
     };
     const ScriptRun run = Run("TEST\n2.5\n4,5\n");
-    ASSERT_TRUE(run.completed) << run.error;
+    ASSERT_TRUE(run.completed()) << run.error;
     EXPECT_EQ(distances, (std::vector<double>{2.5, 5.0}));
 }
 
@@ -83,7 +83,7 @@ TEST_F(InputTest, EntityPickHitsTheNearestEntityAndMissesFarAway)
         }
     };
     const ScriptRun run = Run("TEST\npick 5,3.05\npick 20,20\n");
-    ASSERT_TRUE(run.completed) << run.error;
+    ASSERT_TRUE(run.completed()) << run.error;
     EXPECT_EQ(statuses, (std::vector<int>{RTNORM, RTERROR}));
     EXPECT_EQ(picked, circle);
 }
@@ -96,7 +96,7 @@ TEST_F(InputTest, EscCancelsAnyPrompt)
         status = zcedGetPoint(nullptr, "\nPick a point", p);
     };
     const ScriptRun run = Run("TEST\nesc\n");
-    ASSERT_TRUE(run.completed) << run.error;
+    ASSERT_TRUE(run.completed()) << run.error;
     EXPECT_EQ(status, RTCAN);
 }
 

@@ -46,7 +46,7 @@ protected:
             EXPECT_EQ(zcedSSFree(ss), RTNORM);
         };
         const ScriptRun run = Run("TEST\n" + answers);
-        EXPECT_TRUE(run.completed) << run.error;
+        EXPECT_TRUE(run.completed()) << run.error;
         return ids;
     }
 

@@ -41,7 +41,7 @@ inline void ExpectGoldenPicture(cairo_surface_t* actual, const std::filesystem::
 {
     std::filesystem::create_directories(outDir);
     const std::filesystem::path output = outDir / golden.filename();
-    ASSERT_EQ(WritePng(actual, output), "");
+    ASSERT_EQ(WritePng(actual, output).text(), "");
     if (const char* update = std::getenv("MARVO_UPDATE_GOLDENS"); update && *update == '1') {
         std::filesystem::create_directories(golden.parent_path());
         std::filesystem::copy_file(output, golden, std::filesystem::copy_options::overwrite_existing);
@@ -68,7 +68,7 @@ inline void ExpectGoldenPicture(cairo_surface_t* actual, const std::filesystem::
         return;
     cairo_surface_mark_dirty(diff.get());
     const std::filesystem::path diffFile = outDir / (golden.stem().string() + ".diff.png");
-    WritePng(diff.get(), diffFile);
+    EXPECT_EQ(WritePng(diff.get(), diffFile).text(), "");
     ADD_FAILURE() << changed << " pixels differ from " << golden << "; see " << output << " and "
                   << diffFile;
 }

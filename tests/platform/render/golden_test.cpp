@@ -341,10 +341,10 @@ TEST_P(GoldenPicture, MatchesStoredImage)
     options.width = 240;
     options.height = 180;
     options.background = c.background;
-    RenderReport report;
-    const CairoSurface actual = RenderImage(drawing.db(), options, report);
-    ASSERT_TRUE(actual) << report.error;
-    EXPECT_EQ(SkippedSummary(report.skipped), "");
+    const Expected<RenderedImage> rendered = RenderImage(drawing.db(), options);
+    ASSERT_TRUE(rendered.ok()) << rendered.error();
+    const CairoSurface& actual = rendered->image;
+    EXPECT_EQ(SkippedSummary(rendered->report.skipped), "");
 
     ExpectGoldenPicture(actual.get(),
                         std::filesystem::path(MARVO_SOURCE_DIR) / "tests/platform/render/golden" /

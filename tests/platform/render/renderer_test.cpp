@@ -21,17 +21,17 @@ std::filesystem::path OutputDir()
 TEST(Renderer, RefusesWhatItCannotDraw)
 {
     TestDrawing drawing;
-    EXPECT_EQ(RenderDrawing(drawing.db(), OutputDir() / "plan.bmp", {}).error,
+    EXPECT_EQ(RenderDrawing(drawing.db(), OutputDir() / "plan.bmp", {}).error().text(),
               "\"" + (OutputDir() / "plan.bmp").string() + "\": the picture must be a .png, .svg or .pdf file");
     RenderOptions paper;
     paper.layout = "Layout1";
-    EXPECT_EQ(RenderDrawing(drawing.db(), OutputDir() / "plan.png", paper).error,
+    EXPECT_EQ(RenderDrawing(drawing.db(), OutputDir() / "plan.png", paper).error().text(),
               "layout \"Layout1\": only the model space can be drawn yet");
     RenderOptions huge;
     huge.scale = 1e-6;
-    EXPECT_NE(RenderDrawing(drawing.db(), OutputDir() / "plan.png", huge).error.find("choose a larger scale"),
+    EXPECT_NE(RenderDrawing(drawing.db(), OutputDir() / "plan.png", huge).error().text().find("choose a larger scale"),
               std::string::npos);
-    EXPECT_NE(RenderDrawing(drawing.db(), "/nonexistent/folder/plan.pdf", {}).error.find("cannot write"),
+    EXPECT_NE(RenderDrawing(drawing.db(), "/nonexistent/folder/plan.pdf", {}).error().text().find("cannot write"),
               std::string::npos);
 }
 
@@ -46,7 +46,7 @@ TEST(Renderer, ADimensionShowingItsOwnBlockIsRefused)
     auto* shown = new ZcDbCarriedEntity("DIMENSION");
     shown->setCarriedTags({{ZcDbCarriedTag::kUnknownPart, {2, "*D1"}}});
     drawing.add(shown);
-    EXPECT_EQ(RenderDrawing(drawing.db(), OutputDir() / "loop.png", {}).error, "block \"*D1\" inserts itself");
+    EXPECT_EQ(RenderDrawing(drawing.db(), OutputDir() / "loop.png", {}).error().text(), "block \"*D1\" inserts itself");
 }
 
 TEST(Renderer, WritesEveryFormatAndCountsKindsWithoutAPicture)
@@ -61,10 +61,10 @@ TEST(Renderer, WritesEveryFormatAndCountsKindsWithoutAPicture)
     for (const char* name : {"plan.png", "plan.svg", "plan.pdf"}) {
         const auto file = OutputDir() / name;
         std::filesystem::remove(file);
-        const RenderReport report = RenderDrawing(drawing.db(), file, options);
-        ASSERT_EQ(report.error, "") << name;
+        const Expected<RenderReport> report = RenderDrawing(drawing.db(), file, options);
+        ASSERT_TRUE(report.ok()) << name << ": " << report.error();
         EXPECT_GT(std::filesystem::file_size(file), 0u) << name;
-        EXPECT_EQ(SkippedSummary(report.skipped),
+        EXPECT_EQ(SkippedSummary(report->skipped),
                   "Skipped 3 entities without a picture: 2 DIMENSION, 1 VIEWPORT");
     }
 }
@@ -73,18 +73,18 @@ TEST(CanvasView, FitsTheAreaByScaleSizeOrDefault)
 {
     ViewRequest request;
     request.area = {0, 0, 200, 100, false};
-    CanvasView view = FitView(request);
+    CanvasView view = *FitView(request);
     EXPECT_EQ(view.width, 2000);
     EXPECT_EQ(view.height, 1000);
     request.scale = 1.0;
     request.unitsPerMm = 2.0;
-    view = FitView(request);
+    view = *FitView(request);
     EXPECT_EQ(view.width, 400);
     EXPECT_EQ(view.height, 200);
     // A given size keeps the scale and centres the area.
     request.width = 1000;
     request.height = 1000;
-    view = FitView(request);
+    view = *FitView(request);
     const ZcGePoint2d centre = view.worldToCanvas.apply({100, 50});
     EXPECT_DOUBLE_EQ(centre.x, 500);
     EXPECT_DOUBLE_EQ(centre.y, 500);
@@ -101,13 +101,13 @@ TEST(CanvasView, ASheetIsTheCanvasAndTheAreaSitsInsideItsMargin)
     request.pageHeight = 297.25;
     request.margin = 10;
     request.unitsPerMm = 1.0;
-    CanvasView view = FitView(request);
+    CanvasView view = *FitView(request);
     EXPECT_EQ(view.width, 421);
     EXPECT_DOUBLE_EQ(view.pageWidth, 420.5);
     EXPECT_DOUBLE_EQ(view.worldToCanvas.apply({0, 50}).x, 10);  // fills the width inside the margin
     EXPECT_DOUBLE_EQ(view.worldToCanvas.apply({100, 50}).y, 297.25 / 2);
     request.scale = 2.0;  // drawing units per millimetre on paper
-    view = FitView(request);
+    view = *FitView(request);
     EXPECT_DOUBLE_EQ(view.worldToCanvas.apply({200, 50}).x - view.worldToCanvas.apply({0, 50}).x, 100);
 }
 

@@ -42,7 +42,7 @@ protected:
 TEST_F(ScriptErrorTest, AScriptThatFitsRunsToItsEndWithATranscript)
 {
     const ScriptRun run = RunScript(db, "# a comment\nASK\n10,0\n\n2.5\nenter\nNOTICE\n");
-    EXPECT_TRUE(run.completed) << run.error;
+    EXPECT_TRUE(run.completed()) << run.error;
     EXPECT_EQ(run.transcript,
               "\nCommand: ASK\nPick next point: 10,0\nWidth: 2.5\nContinue[Yes/No]<Yes>"
               "\nCommand: NOTICE\nMarvo: Block inserted.\nCommand: \n");
@@ -76,8 +76,8 @@ TEST_F(ScriptErrorTest, TheFirstLineThatDoesNotFitStopsTheRunWithOneLine)
     };
     for (const ErrorCase& c : cases) {
         const ScriptRun run = RunScript(db, c.script);
-        EXPECT_FALSE(run.completed) << c.script;
-        EXPECT_EQ(run.error, c.error) << c.script;
+        EXPECT_FALSE(run.completed()) << c.script;
+        EXPECT_EQ(run.error.text(), c.error) << c.script;
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(ScriptErrorTest, LinesAfterAnErrorAreNotRun)
     static int* counter = &asked;
     zcedRegCmds()->addCommand("SCRIPTTEST", "COUNT", "COUNT", 1, [] { ++*counter; });
     const ScriptRun run = RunScript(db, "COUNT\nBAD\nCOUNT\n");
-    EXPECT_FALSE(run.completed);
+    EXPECT_FALSE(run.completed());
     EXPECT_EQ(asked, 1);
 }
 

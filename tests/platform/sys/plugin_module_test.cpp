@@ -8,8 +8,8 @@ namespace {
 TEST(PluginModule, ResourcesAreFoundWhileThePluginIsLoaded)
 {
     for (int round = 0; round < 2; ++round) {
-        PluginModule::LoadResult loaded = PluginModule::Load(TEST_PLUGIN);
-        ASSERT_TRUE(loaded.module) << loaded.error;
+        Expected<std::unique_ptr<PluginModule>> loaded = PluginModule::Load(TEST_PLUGIN);
+        ASSERT_TRUE(loaded.ok()) << loaded.error();
         EXPECT_EQ(LoadResourceString(8001), "Cancel");
         EXPECT_EQ(LoadResourceString(1), "initialised");
         EXPECT_EQ(LoadResourceString(8127), "");
@@ -19,7 +19,7 @@ TEST(PluginModule, ResourcesAreFoundWhileThePluginIsLoaded)
         EXPECT_EQ(FindBitmap(8088)->width, 500);
         EXPECT_EQ(FindBitmap(8024), nullptr);
 
-        loaded.module.reset();
+        loaded->reset();
         EXPECT_EQ(LoadResourceString(8001), "");
         EXPECT_EQ(LoadResourceString(1), "");
         EXPECT_EQ(FindDialogTemplate(8039), nullptr);
@@ -28,20 +28,22 @@ TEST(PluginModule, ResourcesAreFoundWhileThePluginIsLoaded)
 
 TEST(PluginModule, AMissingFileIsNamedWithTheLoadersReason)
 {
-    const PluginModule::LoadResult loaded = PluginModule::Load("/nonexistent/libmarvo-en.so");
+    const Expected<std::unique_ptr<PluginModule>> loaded = PluginModule::Load("/nonexistent/libmarvo-en.so");
 
-    EXPECT_FALSE(loaded.module);
-    EXPECT_NE(loaded.error.find("cannot load plug-in /nonexistent/libmarvo-en.so: "), std::string::npos);
-    EXPECT_NE(loaded.error.find("No such file"), std::string::npos) << loaded.error;
+    EXPECT_FALSE(loaded.ok());
+    const std::string error = loaded.error().text();
+    EXPECT_NE(error.find("cannot load plug-in /nonexistent/libmarvo-en.so: "), std::string::npos);
+    EXPECT_NE(error.find("No such file"), std::string::npos) << error;
 }
 
 TEST(PluginModule, ALibraryWithoutEntryPointIsRefused)
 {
-    const PluginModule::LoadResult loaded = PluginModule::Load(TEST_PLUGIN_WITHOUT_ENTRY);
+    const Expected<std::unique_ptr<PluginModule>> loaded = PluginModule::Load(TEST_PLUGIN_WITHOUT_ENTRY);
 
-    EXPECT_FALSE(loaded.module);
-    EXPECT_NE(loaded.error.find("has no entry point zcrxEntryPoint: "), std::string::npos) << loaded.error;
-    EXPECT_NE(loaded.error.find("undefined symbol"), std::string::npos) << loaded.error;
+    EXPECT_FALSE(loaded.ok());
+    const std::string error = loaded.error().text();
+    EXPECT_NE(error.find("has no entry point zcrxEntryPoint: "), std::string::npos) << error;
+    EXPECT_NE(error.find("undefined symbol"), std::string::npos) << error;
 }
 
 TEST(ResourceChain, TheNewestModuleIsSearchedFirst)

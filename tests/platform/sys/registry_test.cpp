@@ -137,12 +137,12 @@ TEST_F(RegistryTest, TheEnvironmentOverridesTheHostsDefault)
 
 TEST_F(RegistryTest, TheInstallerWritesTheValueAndKeepsTheRest)
 {
-    EXPECT_EQ(WriteRegistryString(file, kKey, "Path", "/opt/a"), "");
+    EXPECT_EQ(WriteRegistryString(file, kKey, "Path", "/opt/a").text(), "");
     EXPECT_EQ(ReadValue(kKey, "Path").text, "/opt/a");
 
     Write("# keep me\n[SOFTWARE\\Other]\n\"Path\"=\"/other\"\n\n[" + kKey + "]\n\"Path\"=\"/old\"\n\"Lang\"=\"pl\"\n");
-    EXPECT_EQ(WriteRegistryString(file, kKey, "Path", "C:\\X \"new\""), "");
-    EXPECT_EQ(WriteRegistryString(file, kKey, "Version", "1"), "");
+    EXPECT_EQ(WriteRegistryString(file, kKey, "Path", "C:\\X \"new\"").text(), "");
+    EXPECT_EQ(WriteRegistryString(file, kKey, "Version", "1").text(), "");
     EXPECT_EQ(Contents(), "# keep me\n[SOFTWARE\\Other]\n\"Path\"=\"/other\"\n\n[" + kKey +
                               "]\n\"Path\"=\"C:\\\\X \\\"new\\\"\"\n\"Lang\"=\"pl\"\n\"Version\"=\"1\"\n");
     EXPECT_EQ(ReadValue(kKey, "Path").text, "C:\\X \"new\"");
@@ -151,10 +151,10 @@ TEST_F(RegistryTest, TheInstallerWritesTheValueAndKeepsTheRest)
 
 TEST_F(RegistryTest, TheInstallerRefusesWhatTheFileCannotHold)
 {
-    EXPECT_NE(WriteRegistryString(file, "A]B", "Path", "/x"), "");
-    EXPECT_NE(WriteRegistryString(file, kKey, "Path", "two\nlines"), "");
+    EXPECT_NE(WriteRegistryString(file, "A]B", "Path", "/x").text(), "");
+    EXPECT_NE(WriteRegistryString(file, kKey, "Path", "two\nlines").text(), "");
     Write("not a registry\n");
-    EXPECT_NE(WriteRegistryString(file, kKey, "Path", "/x").find("corrupt"), std::string::npos);
+    EXPECT_NE(WriteRegistryString(file, kKey, "Path", "/x").text().find("corrupt"), std::string::npos);
     EXPECT_EQ(Contents(), "not a registry\n");
 }
 

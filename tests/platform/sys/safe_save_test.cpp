@@ -52,7 +52,7 @@ std::string Save(const fs::path& target, const std::string& text)
 {
     SafeSave file(target);
     file.write(text);
-    return file.commit();
+    return file.commit().text();
 }
 
 class SafeSaveTest : public testing::Test {

@@ -39,6 +39,10 @@ std::optional<ScriptLine> ScriptCursor::Take()
     }
     while (std::optional<std::string> raw = supplier_()) {
         ++lineNumber_;
+        // Editors on other systems start a UTF-8 file with a byte-order mark.
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        if (lineNumber_ == 1 && raw->starts_with(kByteOrderMark))
+            raw->erase(0, kByteOrderMark.size());
         std::string text = Trimmed(*raw);
         if (text.empty() || text.front() == '#')
             continue;

@@ -81,6 +81,13 @@ TEST_F(ScriptErrorTest, TheFirstLineThatDoesNotFitStopsTheRunWithOneLine)
     }
 }
 
+TEST_F(ScriptErrorTest, AScriptSavedWithAByteOrderMarkRuns)
+{
+    const ScriptRun run = RunScript(db, "\xEF\xBB\xBFNOTICE\n");
+    EXPECT_TRUE(run.completed()) << run.error;
+    EXPECT_EQ(run.transcript, "\nCommand: NOTICE\nMarvo: Block inserted.\nCommand: \n");
+}
+
 // The transcript repeats each line as typed, escaped and cut like an error's quote.
 TEST_F(ScriptErrorTest, TheTranscriptShowsAScriptLineEscapedAndCut)
 {

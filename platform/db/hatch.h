@@ -48,6 +48,9 @@ public:
     ZcDbHatch() = default;
 
     const std::string& patternName() const { return patternName_; }
+    // The pattern's line families as the file gave them (53 angle, 43/44 base, 45/46 offset, 79
+    // count, 49 dashes); empty for a solid fill.
+    const ZcDbTags& patternLines() const { return patternLines_; }
     HatchPatternType patternType() const { return static_cast<HatchPatternType>(patternType_); }
     // "SOLID" makes the hatch a solid fill.
     Zcad::ErrorStatus setPattern(HatchPatternType type, const char* name);

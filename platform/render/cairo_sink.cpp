@@ -121,6 +121,22 @@ void CairoSink::fill(std::span<const Path2d> loops, const Affine2d& toWorld, ZcC
     cairo_fill(cr_);
 }
 
+void CairoSink::pushClip(std::span<const Path2d> loops, const Affine2d& toWorld, FillRule rule)
+{
+    cairo_save(cr_);
+    SetMatrix(cr_, scale_.worldToCanvas * toWorld);
+    for (const auto& loop : loops) {
+        appendPath(loop, false);
+        cairo_close_path(cr_);
+    }
+    cairo_identity_matrix(cr_);
+    cairo_set_fill_rule(cr_, rule == FillRule::kEvenOdd ? CAIRO_FILL_RULE_EVEN_ODD
+                                                         : CAIRO_FILL_RULE_WINDING);
+    cairo_clip(cr_);
+}
+
+void CairoSink::popClip() { cairo_restore(cr_); }
+
 void CairoSink::text(const TextRun& run)
 {
     const Affine2d toCanvas = scale_.worldToCanvas * run.toWorld;

@@ -25,6 +25,8 @@ public:
               FillRule rule) override;
     void text(const TextRun& run) override;
     void point(const ZcGePoint2d& world, ZcCmRgb color) override;
+    void pushClip(std::span<const Path2d> loops, const Affine2d& toWorld, FillRule rule) override;
+    void popClip() override;
 
 private:
     void appendPath(const Path2d& path, bool segmentBySegment);

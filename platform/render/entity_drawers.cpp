@@ -1,5 +1,6 @@
 #include "platform/render/entity_drawers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/db/arc.h"
@@ -13,6 +14,8 @@
 #include "platform/db/mtext.h"
 #include "platform/db/text.h"
 #include "platform/db/vec2.h"
+#include "platform/render/extents_sink.h"
+#include "platform/render/hatch_pattern.h"
 #include "platform/render/plane_paths.h"
 #include "platform/render/wide_polyline.h"
 
@@ -54,6 +57,47 @@ bool DrawPolyline(const ZcDbEntity& entity, const DrawTarget& target)
     return true;
 }
 
+// More lines than this in one family make a pattern too fine to draw: its boundary shows where
+// it lies instead.
+constexpr std::size_t kMostPatternLines = 5000;
+
+Box2d BoxOf(const std::vector<Path2d>& loops)
+{
+    ExtentsSink extents;
+    for (const auto& loop : loops) extents.stroke(loop, {}, {});
+    Box2d box = extents.box();
+    const double pad = 0.05 * std::max(box.width(), box.height());  // flattened arcs fall short
+    return {box.minX - pad, box.minY - pad, box.maxX + pad, box.maxY + pad, box.empty};
+}
+
+// The pattern's line families across the boundary, clipped to it.
+void DrawHatchPattern(const ZcDbHatch& hatch, const std::vector<Path2d>& loops,
+                      const Affine2d& toWorld, const DrawTarget& target)
+{
+    const Box2d box = BoxOf(loops);
+    std::vector<std::pair<std::vector<Path2d>, std::vector<double>>> families;
+    for (const PatternLine& family : PatternLinesOf(hatch.patternLines())) {
+        auto lines = PatternLinesAcross(family, box, kMostPatternLines);
+        if (!lines) {
+            families.clear();
+            break;
+        }
+        families.emplace_back(std::move(*lines), family.dashes);
+    }
+    if (families.empty()) {
+        for (const auto& loop : loops) target.sink.stroke(loop, toWorld, target.look.pen());
+        return;
+    }
+    target.sink.pushClip(loops, toWorld, FillRule::kEvenOdd);
+    for (const auto& [lines, dashes] : families) {
+        Pen pen = target.look.pen();
+        pen.dashes = dashes;
+        pen.dashScale = 1.0;  // the hatch holds its pattern scaled
+        for (const auto& line : lines) target.sink.stroke(line, toWorld, pen);
+    }
+    target.sink.popClip();
+}
+
 bool DrawHatch(const ZcDbEntity& entity, const DrawTarget& target)
 {
     const auto& hatch = static_cast<const ZcDbHatch&>(entity);
@@ -64,8 +108,7 @@ bool DrawHatch(const ZcDbEntity& entity, const DrawTarget& target)
         target.sink.fill(loops, toWorld, target.look.color, FillRule::kEvenOdd);
         return true;
     }
-    // A pattern is not drawn line by line: its boundary shows where it lies.
-    for (const auto& loop : loops) target.sink.stroke(loop, toWorld, target.look.pen());
+    DrawHatchPattern(hatch, loops, toWorld, target);
     return true;
 }
 

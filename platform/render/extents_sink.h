@@ -20,6 +20,9 @@ public:
               FillRule rule) override;
     void text(const TextRun& run) override;
     void point(const ZcGePoint2d& world, ZcCmRgb color) override;
+    // Clipped pieces lie within what they are clipped by, and that is measured by itself.
+    void pushClip(std::span<const Path2d>, const Affine2d&, FillRule) override {}
+    void popClip() override {}
 
     const Box2d& box() const { return box_; }
 

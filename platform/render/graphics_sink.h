@@ -44,4 +44,7 @@ public:
                       FillRule rule) = 0;
     virtual void text(const TextRun& run) = 0;
     virtual void point(const ZcGePoint2d& world, ZcCmRgb color) = 0;
+    // What follows shows only inside the loops, until popClip.
+    virtual void pushClip(std::span<const Path2d> loops, const Affine2d& toWorld, FillRule rule) = 0;
+    virtual void popClip() = 0;
 };

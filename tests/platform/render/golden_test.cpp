@@ -23,6 +23,7 @@
 #include "platform/db/polyline.h"
 #include "platform/db/sortents_table.h"
 #include "platform/db/text.h"
+#include "platform/dxf/dxf_reader.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/renderer.h"
 #include "tests/platform/render/golden_picture.h"
@@ -349,6 +350,24 @@ TEST_P(GoldenPicture, MatchesStoredImage)
     ExpectGoldenPicture(actual.get(),
                         std::filesystem::path(MARVO_SOURCE_DIR) / "tests/platform/render/golden" /
                             (std::string(c.name) + ".png"),
+                        std::filesystem::path(MARVO_BINARY_DIR) / "render-test-output");
+}
+
+// Hatch patterns as another program writes them (data/make_hatch_patterns.py): each line family
+// across the boundary, dashed, clipped to it, holes left open.
+TEST_F(GoldenPicture, HatchPatternsAreDrawnLineByLine)
+{
+    const auto loaded = readDxfFile(MARVO_SOURCE_DIR "/tests/platform/render/data/hatch_patterns.dxf");
+    ASSERT_TRUE(loaded.ok()) << loaded.error();
+    RenderOptions options;
+    options.window = Box2d{0, 0, 40, 30, false};
+    options.width = 240;
+    options.height = 180;
+    const auto rendered = RenderImage(**loaded, options);
+    ASSERT_TRUE(rendered.ok()) << rendered.error();
+    EXPECT_EQ(SkippedSummary(rendered->report.skipped), "");
+    ExpectGoldenPicture(rendered->image.get(),
+                        std::filesystem::path(MARVO_SOURCE_DIR) / "tests/platform/render/golden/hatch_patterns.png",
                         std::filesystem::path(MARVO_BINARY_DIR) / "render-test-output");
 }
 

@@ -5,7 +5,7 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libcairo2-dev fonts-dejavu-core
-  python3-ezdxf librecad
+  python3-ezdxf librecad poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

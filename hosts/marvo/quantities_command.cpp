@@ -49,8 +49,9 @@ void ReportFindings(const BillTable& table, const std::string& plan)
 {
     for (const BillLine& line : table.lines)
         if (line.kind == LineKind::kFinding)
-            std::cerr << plan << ": " << line.cells[0] << ": " << line.cells[7] << " "
-                      << line.cells[2] << " " << line.cells[8] << "\n";
+            std::cerr << plan << ": " << line.cells[kDestinationColumn] << ": "
+                      << line.cells[kHandleColumn] << " " << line.cells[kCodeColumn] << " "
+                      << line.cells[kNoteColumn] << "\n";
 }
 
 }  // namespace

@@ -10,7 +10,11 @@
 // plug-in's strings): the totals by destination, each section closed by its total, then what
 // the plan leaves unclear.
 
-inline constexpr std::size_t kBillColumns = 9;
+// The columns, in order.
+enum BillColumnIndex : std::size_t {
+    kDestinationColumn, kElementColumn, kCodeColumn, kVariantColumn, kCountColumn,
+    kLengthColumn, kAreaColumn, kHandleColumn, kNoteColumn, kBillColumns
+};
 using BillCells = std::array<std::string, kBillColumns>;
 
 struct BillColumn {

@@ -186,7 +186,7 @@ check("| **Designed** | **Marking lines** | **Total** |  | **5** | **477.81** | 
 # The PDF: a page that is not blank, and its text.
 for lang, title in (("en", "Bill of quantities"), ("pl", "Zestawienie ilości")):
     pdf = OUT / f"marking_lines-{lang}.pdf"
-    result = quantities(OUT / f"marking_lines-{lang}.dxf", "-o", str(pdf), "--lang", lang)
+    result = quantities(OUT / f"marking_lines-{lang}.dxf", "-o", str(pdf), f"--lang={lang}")
     check(result.returncode == 0, f"pdf {lang}: {result.stderr}")
     text = subprocess.run(["pdftotext", "-layout", str(pdf), "-"], capture_output=True, text=True).stdout
     for expected in (title, f"marking_lines-{lang}.dxf", "P-7B", "156.52", "477.81"):

@@ -89,6 +89,8 @@ int QuantitiesCommand(const std::vector<std::string>& args)
     } else if (const std::string error = WriteBillFile(table, Subtitle(plan), *output);
                !error.empty()) {
         return Fail(error);
+    } else {
+        std::cout << "Wrote " << *output << "\n";
     }
     return bill.hasUnreadable() ? kUnreadableStatus : 0;
 }

@@ -204,6 +204,10 @@ for args, message in [(["-o", "bill.txt"], "-o bill.txt: the bill must be a .csv
     check(result.returncode == 2 and message in result.stderr, f"{args}: {result.returncode} {result.stderr}")
 missing = quantities(OUT / "no such plan.dxf")
 check(missing.returncode == 1 and "no such plan.dxf" in missing.stderr, f"missing plan: {missing.stderr}")
+nowhere = OUT / "no such folder" / "bill.pdf"
+unwritten = quantities(OUT / "arrow-en.dxf", "-o", str(nowhere))
+check(unwritten.returncode == 1 and f'cannot write "{nowhere}"' in unwritten.stderr and not nowhere.exists(),
+      f"unwritable bill: {unwritten.returncode} {unwritten.stderr}")
 
 for failure in FAILURES:
     print("FAILED:", failure)

@@ -51,3 +51,10 @@ for plan in out/*.dxf; do
   build/hosts/marvo/marvo render "$plan" -o "${plan%.dxf}.png"
   build/hosts/marvo/marvo render "$plan" -o "${plan%.dxf}.pdf"
 done
+
+# The bill of quantities of every plan with descriptions, for a spreadsheet and for reviewers.
+for plan in out/marking_lines.dxf out/arrow.dxf out/sign_boards.dxf out/sign_boards_marked.dxf \
+            out/signal_heads.dxf; do
+  build/hosts/marvo/marvo quantities "$plan" -o "${plan%.dxf}-quantities.csv"
+  build/hosts/marvo/marvo quantities "$plan" -o "${plan%.dxf}-quantities.pdf"
+done

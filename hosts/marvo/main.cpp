@@ -25,6 +25,8 @@ const Subcommand kSubcommands[] = {
     {"settings", SettingsCommand,
      "marvo settings PLAN.dxf [--set NAME=VALUE ... -o OUT.dxf] [--lang en|pl] "
      "[--dxf-version VERSION]"},
+    {"quantities", QuantitiesCommand,
+     "marvo quantities PLAN.dxf [-o OUT.csv|OUT.md|OUT.pdf] [--lang en|pl]"},
     {"render", RunRenderCommand, "marvo render PLAN.dxf -o OUT.png|svg|pdf [options]"},
 };
 

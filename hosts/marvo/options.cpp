@@ -17,8 +17,15 @@ Expected<Arguments> ParseArguments(const std::vector<std::string>& args, const s
             parsed.positional.push_back(arg);
             continue;
         }
-        if (std::find(optionNames.begin(), optionNames.end(), arg) == optionNames.end())
-            return Error("unknown option " + arg);
+        // "--name=value" as well as "--name value".
+        const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string::npos;
+        const std::string name = arg.substr(0, equals);
+        if (std::find(optionNames.begin(), optionNames.end(), name) == optionNames.end())
+            return Error("unknown option " + name);
+        if (equals != std::string::npos) {
+            parsed.options[name] = arg.substr(equals + 1);
+            continue;
+        }
         if (i + 1 >= args.size())
             return Error("option " + arg + " needs a value");
         parsed.options[arg] = args[++i];

@@ -13,6 +13,7 @@ int RunCommand(const std::vector<std::string>& args);
 int ShellCommand(const std::vector<std::string>& args);
 int CommandsCommand(const std::vector<std::string>& args);
 int SettingsCommand(const std::vector<std::string>& args);
+int QuantitiesCommand(const std::vector<std::string>& args);
 
 // Prints one line to standard error and returns the failure status.
 int Fail(const std::string& message);

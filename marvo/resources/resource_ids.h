@@ -175,6 +175,29 @@ constexpr int kMsgLinetypeNotLoaded = 8171;
 constexpr int kMsgCurveNotConvertible = 8162;
 constexpr int kMsgCurveNotInPlan = 8163;
 
+// Strings: the bill of quantities of a plan (8180 to 8209).
+constexpr int kStrQtyTitle = 8180;
+constexpr int kStrQtyDestination = 8181;
+constexpr int kStrQtyElement = 8182;
+constexpr int kStrQtyCode = 8183;
+constexpr int kStrQtyVariant = 8184;
+constexpr int kStrQtyCount = 8185;
+constexpr int kStrQtyLength = 8186;
+constexpr int kStrQtyArea = 8187;
+constexpr int kStrQtyHandle = 8188;
+constexpr int kStrQtyNote = 8189;
+constexpr int kStrQtyTotal = 8190;
+constexpr int kStrQtyNoDestination = 8191;
+constexpr int kStrQtyLines = 8192;
+constexpr int kStrQtyArrows = 8193;
+constexpr int kStrQtyBoards = 8194;
+constexpr int kStrQtySignalHeads = 8195;
+constexpr int kStrQtyPosts = 8196;
+constexpr int kStrQtyUnreadable = 8197;
+constexpr int kStrQtyWithoutDescription = 8198;
+constexpr int kStrQtyWithoutElement = 8199;
+constexpr int kStrQtyLengthDiffers = 8200;
+
 // Dialog templates.
 constexpr int kDlgInfoTable = 8000;
 constexpr int kDlgLines = 8019;

@@ -221,6 +221,28 @@ constexpr std::array kRows = std::to_array<StringRow>({
      "linetype it had.",
      "\nNie można wczytać rodzaju linii %s z pliku Marvo.lin instalacji: linia zachowuje "
      "dotychczasowy rodzaj linii."},
+    // The bill of quantities.
+    {kStrQtyTitle, "Bill of quantities", "Zestawienie ilości"},
+    {kStrQtyDestination, "Destination", "Przeznaczenie"},
+    {kStrQtyElement, "Element", "Element"},
+    {kStrQtyCode, "Code", "Kod"},
+    {kStrQtyVariant, "Size or variant", "Wielkość lub odmiana"},
+    {kStrQtyCount, "Count", "Liczba"},
+    {kStrQtyLength, "Length [m]", "Długość [m]"},
+    {kStrQtyArea, "Area [m²]", "Powierzchnia [m²]"},
+    {kStrQtyHandle, "Handle", "Uchwyt"},
+    {kStrQtyNote, "Note", "Uwagi"},
+    {kStrQtyTotal, "Total", "Razem"},
+    {kStrQtyNoDestination, "No destination", "Bez przeznaczenia"},
+    {kStrQtyLines, "Marking lines", "Linie"},
+    {kStrQtyArrows, "Arrows", "Strzałki"},
+    {kStrQtyBoards, "Boards", "Tablice"},
+    {kStrQtySignalHeads, "Signal heads", "Sygnalizatory"},
+    {kStrQtyPosts, "Posts", "Słupki"},
+    {kStrQtyUnreadable, "Unreadable", "Nieczytelne"},
+    {kStrQtyWithoutDescription, "Element without description", "Element bez opisu"},
+    {kStrQtyWithoutElement, "Description without element", "Opis bez elementu"},
+    {kStrQtyLengthDiffers, "Length differs from the drawn line", "Długość różni się od linii"},
 });
 
 }  // namespace

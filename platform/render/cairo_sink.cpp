@@ -106,8 +106,7 @@ void CairoSink::stroke(const Path2d& path, const Affine2d& toWorld, const Pen& p
     cairo_stroke(cr_);
 }
 
-void CairoSink::fill(std::span<const Path2d> loops, const Affine2d& toWorld, ZcCmRgb color,
-                     FillRule rule)
+void CairoSink::appendLoops(std::span<const Path2d> loops, const Affine2d& toWorld, FillRule rule)
 {
     SetMatrix(cr_, scale_.worldToCanvas * toWorld);
     for (const auto& loop : loops) {
@@ -117,6 +116,12 @@ void CairoSink::fill(std::span<const Path2d> loops, const Affine2d& toWorld, ZcC
     cairo_identity_matrix(cr_);
     cairo_set_fill_rule(cr_, rule == FillRule::kEvenOdd ? CAIRO_FILL_RULE_EVEN_ODD
                                                          : CAIRO_FILL_RULE_WINDING);
+}
+
+void CairoSink::fill(std::span<const Path2d> loops, const Affine2d& toWorld, ZcCmRgb color,
+                     FillRule rule)
+{
+    appendLoops(loops, toWorld, rule);
     setColor(color);
     cairo_fill(cr_);
 }
@@ -124,14 +129,7 @@ void CairoSink::fill(std::span<const Path2d> loops, const Affine2d& toWorld, ZcC
 void CairoSink::pushClip(std::span<const Path2d> loops, const Affine2d& toWorld, FillRule rule)
 {
     cairo_save(cr_);
-    SetMatrix(cr_, scale_.worldToCanvas * toWorld);
-    for (const auto& loop : loops) {
-        appendPath(loop, false);
-        cairo_close_path(cr_);
-    }
-    cairo_identity_matrix(cr_);
-    cairo_set_fill_rule(cr_, rule == FillRule::kEvenOdd ? CAIRO_FILL_RULE_EVEN_ODD
-                                                         : CAIRO_FILL_RULE_WINDING);
+    appendLoops(loops, toWorld, rule);
     cairo_clip(cr_);
 }
 

@@ -30,6 +30,8 @@ public:
 
 private:
     void appendPath(const Path2d& path, bool segmentBySegment);
+    // The loops as the current path, with the fill rule set.
+    void appendLoops(std::span<const Path2d> loops, const Affine2d& toWorld, FillRule rule);
     void setColor(ZcCmRgb color, double alpha = 1.0);
     void setDashes(const Pen& pen, double lengthScale, double lineWidth);
 

@@ -239,8 +239,12 @@ void SectionReader::readTable(const DxfTag& start)
         if (tag.value != name)
             reader_.fail(tag.line, "expected a record of table " + PrintableInput(name) + ", found " + QuotedInput(tag.value));
         DxfReadObject record = readDxfObject(in_, tag.value, DxfCarriedKind::kRecord, tag.line);
-        if (!ZcDbSymbolTableRecord::cast(record.object.get()))
+        const auto* read = ZcDbSymbolTableRecord::cast(record.object.get());
+        if (!read)
             reader_.fail(tag.line, "expected a record of table " + PrintableInput(name) + ", found " + QuotedInput(tag.value));
+        // Records are found by name: a nameless one (a block's, say) would lose what it holds.
+        if (read->getName().empty())
+            reader_.fail(tag.line, "a record of table " + PrintableInput(name) + " has no name (group 2)");
         record.owner = tableId;
         symbols->addExisting(addReadObject(db_, record));
     }

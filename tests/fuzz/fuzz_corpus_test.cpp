@@ -69,6 +69,7 @@ TEST(FuzzCorpus, EachReproducerGivesItsOwnError)
         {"entity_among_objects", "LWPOLYLINE does not belong among the objects", ""},
         {"header_value_before_any_variable", "expected a header variable (group 9), found group 8", ""},
         {"nul_byte_in_a_section_name", "a NUL byte inside the line", ""},
+        {"block_record_name_behind_a_garbled_marker", "a record of table BLOCK_RECORD has no name (group 2)", ""},
         {"polyline_width_before_its_first_vertex", "LWPOLYLINE gives group 40 before its first vertex", ""},
         {"linetype_pattern_before_an_unknown_marker", "", ""},
         {"unknown_marker_before_leader_subclass", "", ""},

@@ -318,7 +318,9 @@ void SectionReader::readBlock(const DxfTag& start)
 
 ZcDbObjectId SectionReader::layoutBlockFor(const DxfReadObject& read) const
 {
-    if (read.owner.isValid() && ZcDbBlockTableRecord::cast(read.owner.slot()->object.get()))
+    // An entity of the ENTITIES section belongs to model space or the active paper space, whatever
+    // else its owner names: another block's entities are written inside its BLOCK.
+    if (read.owner.isValid() && (read.owner == db_.modelSpaceId() || read.owner == db_.paperSpaceId()))
         return read.owner;
     return blockRecordNamed(db_, in_.paperSpace ? "*Paper_Space" : "*Model_Space", true);
 }

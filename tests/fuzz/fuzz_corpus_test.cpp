@@ -73,6 +73,7 @@ TEST(FuzzCorpus, EachReproducerGivesItsOwnError)
         {"polyline_width_before_its_first_vertex", "LWPOLYLINE gives group 40 before its first vertex", ""},
         {"linetype_pattern_before_an_unknown_marker", "", ""},
         {"unknown_marker_before_leader_subclass", "", ""},
+        {"entities_owned_by_a_block_without_definition", "", ""},
         {"r12_linetype_with_unknown_marker", "", ""},
         {"abort_render_lwpoly_bulge_1e308_r2013", "", ""},
         {"abort_render_bulge_1e200", "", ""},

@@ -197,6 +197,7 @@ constexpr int kStrQtyUnreadable = 8197;
 constexpr int kStrQtyWithoutDescription = 8198;
 constexpr int kStrQtyWithoutElement = 8199;
 constexpr int kStrQtyLengthDiffers = 8200;
+constexpr int kStrQtyInfoTables = 8201;
 
 // Dialog templates.
 constexpr int kDlgInfoTable = 8000;

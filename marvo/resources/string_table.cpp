@@ -243,6 +243,7 @@ constexpr std::array kRows = std::to_array<StringRow>({
     {kStrQtyWithoutDescription, "Element without description", "Element bez opisu"},
     {kStrQtyWithoutElement, "Description without element", "Opis bez elementu"},
     {kStrQtyLengthDiffers, "Length differs from the drawn line", "Długość różni się od linii"},
+    {kStrQtyInfoTables, "Information tables", "Tablice informacyjne"},
 });
 
 }  // namespace

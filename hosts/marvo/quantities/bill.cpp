@@ -43,6 +43,7 @@ private:
     std::optional<Hundredths> quantity(const Description& d, const std::string& tag,
                                        const std::string& code);
     void addHorizontal(const Description& d);
+    void addInfoTable(const Element& e);
     void checkLength(const Description& d, const std::string& code, Hundredths length);
 
     const DrawingSettings& settings_;
@@ -179,8 +180,18 @@ void BillMaker::addDescription(const Description& d)
     }
 }
 
+// An information table has no description: its layer tells its destination.
+void BillMaker::addInfoTable(const Element& e)
+{
+    const std::string size = std::to_string(std::lround(e.width)) + " × " +
+                             std::to_string(std::lround(e.height));
+    add(destinationOf(std::string(), e.layer), Section::kInfoTables, {}, size, std::nullopt,
+        std::nullopt);
+}
+
 void BillMaker::addElement(const Element& e, const PlanContents& plan)
 {
+    if (e.kind == ElementKind::kInfoTable) return addInfoTable(e);
     if (e.descriptions.empty())
         findings_.push_back({Finding::kWithoutDescription, e.handle, e.blockName, {}});
     if (e.kind != ElementKind::kPost) return;

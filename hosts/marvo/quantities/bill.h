@@ -16,13 +16,13 @@ using Hundredths = long long;
 std::optional<Hundredths> ParseQuantity(std::string_view text);
 std::string FormatQuantity(Hundredths value);
 
-enum class Section { kLines, kArrows, kBoards, kSignalHeads, kPosts };
+enum class Section { kLines, kArrows, kBoards, kSignalHeads, kPosts, kInfoTables };
 
 // One code of one destination with its totals.
 struct BillRow {
     std::string destination;
     Section section;
-    std::string code, variant;  // variant: an arrow's length variant, a board's size
+    std::string code, variant;  // variant: an arrow's length variant, a board's or a table's size
     int count = 0;
     std::optional<Hundredths> length, area;
 };

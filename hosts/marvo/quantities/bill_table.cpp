@@ -22,7 +22,7 @@ namespace {
 int SectionTitleId(Section section)
 {
     constexpr int kIds[] = {kStrQtyLines, kStrQtyArrows, kStrQtyBoards, kStrQtySignalHeads,
-                            kStrQtyPosts};
+                            kStrQtyPosts, kStrQtyInfoTables};
     return kIds[static_cast<int>(section)];
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -15,8 +16,11 @@
 #include "platform/db/database.h"
 #include "platform/db/dictionary.h"
 #include "platform/db/group.h"
+#include "platform/db/hatch.h"
+#include "platform/db/mtext.h"
 #include "platform/db/object_pointer.h"
 #include "platform/db/polyline.h"
+#include "platform/ge/extents.h"
 
 namespace {
 
@@ -61,10 +65,39 @@ std::optional<DescriptionKind> DescriptionKindOf(const std::string& blockName,
     return std::nullopt;
 }
 
-std::string BlockName(const ZcDbBlockReference& reference)
+// An information table's block is anonymous and holds its text, in the tables' own style, on a
+// rounded board: closed outlines and their fills, nothing else.
+bool IsInfoTableBlock(const ZcDbBlockTableRecord& block)
 {
-    ZcDbObjectPointer<ZcDbBlockTableRecord> block(reference.blockTableRecord(), ZcDb::kForRead);
-    return block ? block->getName() : std::string();
+    if (!block.isAnonymous()) return false;
+    int texts = 0, outlines = 0;
+    for (const ZcDbObjectId id : block.entityIds()) {
+        if (ZcDbObjectPointer<ZcDbMText> text(id, ZcDb::kForRead); text) {
+            if (strcasecmp(text->textStyleName().c_str(), "Sevrat") != 0) return false;
+            ++texts;
+        } else if (ZcDbObjectPointer<ZcDbPolyline> outline(id, ZcDb::kForRead); outline) {
+            if (!outline->isClosed()) return false;
+            ++outlines;
+        } else if (ZcDbObjectPointer<ZcDbHatch> fill(id, ZcDb::kForRead); !fill) {
+            return false;
+        }
+    }
+    return texts == 1 && outlines > 0;
+}
+
+// The board's width and height as the reference shows it.
+std::pair<double, double> BoardSize(const ZcDbBlockTableRecord& block,
+                                    const ZcDbBlockReference& reference)
+{
+    ZcDbExtents extents;
+    for (const ZcDbObjectId id : block.entityIds()) {
+        ZcDbObjectPointer<ZcDbPolyline> outline(id, ZcDb::kForRead);
+        ZcDbExtents own;
+        if (outline && outline->getGeomExtents(own) == Zcad::eOk) extents.addExt(own);
+    }
+    const ZcGeVector3d size = extents.maxPoint() - extents.minPoint();
+    return {std::abs(size.x * reference.scaleFactors().sx),
+            std::abs(size.y * reference.scaleFactors().sy)};
 }
 
 std::map<std::string, std::string> Attributes(const ZcDbBlockReference& reference)
@@ -104,7 +137,9 @@ void CollectModelSpace(const ZcDbDatabase& db, const DrawingSettings& settings, 
     for (const ZcDbObjectId id : model->entityIds()) {
         ZcDbObjectPointer<ZcDbBlockReference> reference(id, ZcDb::kForRead);
         if (!reference) continue;
-        const std::string name = BlockName(*reference.object());
+        ZcDbObjectPointer<ZcDbBlockTableRecord> block(reference->blockTableRecord(), ZcDb::kForRead);
+        if (!block) continue;
+        const std::string name = block->getName();
         const std::string handle = reference->handle().text();
         if (const auto kind = DescriptionKindOf(name, settings)) {
             walk.descriptionByHandle.emplace(handle, walk.contents.descriptions.size());
@@ -113,6 +148,10 @@ void CollectModelSpace(const ZcDbDatabase& db, const DrawingSettings& settings, 
         } else if (const auto element = ElementKindOf(name)) {
             walk.elementByHandle.emplace(handle, walk.contents.elements.size());
             walk.contents.elements.push_back({*element, handle, reference->layer(), name, {}});
+        } else if (IsInfoTableBlock(*block.object())) {
+            const auto [width, height] = BoardSize(*block.object(), *reference.object());
+            walk.contents.elements.push_back(
+                {ElementKind::kInfoTable, handle, reference->layer(), name, {}, width, height});
         }
     }
 }

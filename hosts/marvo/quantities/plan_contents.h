@@ -22,7 +22,7 @@ struct Description {
     std::vector<double> lineLengths;  // lengths of the marking lines grouped with it
 };
 
-enum class ElementKind { kPost, kBoard, kArrow, kSignalHead };
+enum class ElementKind { kPost, kBoard, kArrow, kSignalHead, kInfoTable };
 
 struct Element {
     ElementKind kind;
@@ -30,6 +30,7 @@ struct Element {
     std::string layer;
     std::string blockName;
     std::vector<std::size_t> descriptions;  // indexes of the descriptions grouped with it
+    double width = 0, height = 0;           // an information table's board, in drawing units
 };
 
 struct PlanContents {
@@ -38,7 +39,8 @@ struct PlanContents {
 };
 
 // Walks the drawing's model space and groups; description blocks are known by the settings'
-// block names (without regard to case), elements by the block names the commands give them.
+// block names (without regard to case), elements by the block names the commands give them, and
+// information tables, whose blocks are anonymous, by what their block holds.
 PlanContents CollectPlanContents(const ZcDbDatabase& db, const DrawingSettings& settings);
 
 // The value of an attribute by its tag (any case); empty when the block has no such attribute.

@@ -118,6 +118,12 @@ for name, script, start, lang in [(*plan[:3], lang) for plan in PLANS for lang i
         check(not any("Unreadable" in row[0] or "Length differs" in row[0] for row in rows),
               f"{name} {lang}: a finding on a plan the plug-in drew: {rows}")
 
+# The information table of the junction, counted by the size of its board.
+rows = read_csv(OUT / "signal_heads-en.csv")
+tables = [row[:5] for row in rows[1:] if row[1] == "Information tables" and row[2] != "Total"]
+check(tables == [["No destination", "Information tables", "", "2000 × 729", "1"]],
+      f"information tables: {tables}")
+
 # Deleted elements in a section of their own, after the others; posts take their board's destination.
 rows = read_csv(OUT / "sign_boards_marked-en.csv")
 destinations = [row[0] for row in rows[1:] if row[1] in ("Boards", "Posts")]
@@ -154,7 +160,17 @@ broken = add_description("P-2A", "5,00", "0.60", "0.12")
 doc.groups.new().extend([broken_line, broken])
 lonely = add_description("P-4", "7.50", "1.80", "0.24", "Dele.")
 bare_arrow = msp.add_blockref("P-8A_K", (30, 0))
+# Anonymous blocks: an information table shown at half size, and a look-alike in another style.
+doc.styles.new("Sevrat")
+for style, at in (("Sevrat", (0, 50)), ("Standard", (0, 80))):
+    table = doc.blocks.new_anonymous_block()
+    table.add_lwpolyline([(-500, 0), (500, 0), (500, 400), (-500, 400)], close=True)
+    table.add_mtext("Objazd", dxfattribs={"style": style})
+    msp.add_blockref(table.name, at, dxfattribs={"xscale": 0.5, "yscale": 0.5, "layer": "Projektowane"})
 doc.saveas(fixture)
+# Its layer is the plan's layer of designed elements.
+subprocess.run([MARVO, "settings", str(fixture), "--set", "layerDesigned=Projektowane", "-o", str(fixture)],
+               check=True, capture_output=True)
 
 bill = OUT / "faults.csv"
 result = quantities(fixture, "-o", str(bill))
@@ -168,6 +184,8 @@ for finding, handle in [("Unreadable", broken.dxf.handle),
     check((finding, handle) in findings, f"faults: {finding} {handle} not listed in {rows}")
     check(handle in result.stderr and finding in result.stderr,
           f"faults: {finding} {handle} not told on standard error: {result.stderr}")
+tables = [row[:5] for row in rows[1:] if row[1] == "Information tables" and row[2] != "Total"]
+check(tables == [["Designed", "Information tables", "", "500 × 200", "1"]], f"faults: information tables: {tables}")
 check('Length "5,00"' in result.stderr, f"faults: the unreadable value is named: {result.stderr}")
 totals = csv_totals(rows, "en")
 check(totals == {("Designed", "Marking lines", "P-2A", ""): [2, decimal.Decimal("32.00"), decimal.Decimal("3.84")],

@@ -4,21 +4,24 @@
 #include "platform/ed/command_stack.h"
 #include "platform/ed/editor.h"
 #include "platform/dxf/dxf_writer.h"
+#include "platform/script/dialog_view.h"
+#include "platform/script/script_language.h"
 #include "platform/script/script_values.h"
 #include "platform/script/scripted_dialog_driver.h"
 #include "platform/script/scripted_input_source.h"
 #include "platform/sys/plugin_module.h"
+#include "platform/ed/host_texts.h"
 
 namespace {
-
-constexpr const char* kCommandPrompt = "\nCommand: ";
 
 // Makes the drawing, the script and the command window the host's for as long as it lives.
 class ScriptSession {
 public:
     ScriptSession(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript,
-                  ScriptedInputSource::Misfit onMisfit)
-        : source_(cursor, onMisfit), driver_(cursor, transcript), previousDatabase_(zcdbWorkingDatabase())
+                  ScriptedInputSource::Misfit onMisfit, const ScriptWatch& watch)
+        : source_(cursor, onMisfit, watch.prompted),
+          driver_(cursor, transcript, watch.dialogShown),
+          previousDatabase_(zcdbWorkingDatabase())
     {
         zcdbSetWorkingDatabase(&database);
         ResetEditorState();
@@ -49,13 +52,18 @@ void Save(ZcDbDatabase& database, ScriptCursor& cursor, const ScriptLine& line, 
         cursor.Fail("line " + std::to_string(line.number) + ": " + error.text());
         return;
     }
-    transcript.Write("\nSaved " + path);
+    transcript.Write(HostTextOf(HostText::kSaved) + path);
 }
 
-void RunLine(ZcDbDatabase& database, ScriptCursor& cursor, const ScriptLine& line, Transcript& transcript)
+void RunLine(ZcDbDatabase& database, ScriptCursor& cursor, const ScriptLine& line, Transcript& transcript,
+             const ScriptWatch& watch)
 {
     if (line.text == "enter" || line.text == "esc")
         return;
+    if (line.text == "help") {
+        transcript.Write(HelpText());
+        return;
+    }
     const std::vector<std::string> words = SplitWords(line.text);
     if (words[0] == "save" && words.size() > 1) {
         Save(database, cursor, line, transcript);
@@ -66,6 +74,8 @@ void RunLine(ZcDbDatabase& database, ScriptCursor& cursor, const ScriptLine& lin
         cursor.Reject(line, "the prompt \"Command\"", "unknown command \"" + words[0] + "\"");
         return;
     }
+    if (watch.commandStarted)
+        watch.commandStarted(words[0]);
     command->function();
 }
 
@@ -83,18 +93,20 @@ Expected<std::vector<std::unique_ptr<PluginModule>>> LoadPlugins(const std::vect
 }
 
 // A script stops at its first error; a person's session prints each one and goes on.
-void RunLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript, bool stopOnError)
+void RunLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript, bool stopOnError,
+              const ScriptWatch& watch)
 {
     const ScriptSession session(database, cursor, transcript,
                                 stopOnError ? ScriptedInputSource::Misfit::kStopRun
-                                            : ScriptedInputSource::Misfit::kAskAgain);
+                                            : ScriptedInputSource::Misfit::kAskAgain,
+                                watch);
     while (true) {
-        transcript.Write(kCommandPrompt);
+        transcript.Write(HostTextOf(HostText::kCommandPrompt));
         const std::optional<ScriptLine> line = cursor.Take();
         if (!line)
             break;
         transcript.Answer(line->text);
-        RunLine(database, cursor, *line, transcript);
+        RunLine(database, cursor, *line, transcript, watch);
         if (cursor.Failed() && stopOnError)
             break;
         if (cursor.Failed()) {
@@ -107,15 +119,18 @@ void RunLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcri
 
 }  // namespace
 
-Error RunCommandLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript)
+Error RunCommandLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript,
+                      const ScriptWatch& watch)
 {
-    RunLines(database, cursor, transcript, true);
+    RunLines(database, cursor, transcript, true, watch);
     return cursor.Failed() ? Error(cursor.Error()) : Error();
 }
 
 void RunSession(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript)
 {
-    RunLines(database, cursor, transcript, false);
+    ScriptWatch watch;
+    watch.dialogShown = [&transcript](const CDialog& dialog) { transcript.Write(DialogAsText(dialog)); };
+    RunLines(database, cursor, transcript, false, watch);
 }
 
 ScriptRun RunScript(ZcDbDatabase& database, std::string_view script, const ScriptOptions& options)
@@ -128,6 +143,6 @@ ScriptRun RunScript(ZcDbDatabase& database, std::string_view script, const Scrip
         return {plugins.error(), {}};
     ScriptCursor cursor(script);
     StringTranscript transcript;
-    const Error error = RunCommandLines(database, cursor, transcript);
+    const Error error = RunCommandLines(database, cursor, transcript, options.watch);
     return {error, transcript.Text()};
 }

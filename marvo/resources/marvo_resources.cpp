@@ -3,6 +3,7 @@
 #include "marvo/resources/catalogue_icons.h"
 #include "marvo/resources/dialog_templates.h"
 #include "marvo/resources/island_pictures.h"
+#include "marvo/resources/language.h"
 #include "marvo/resources/string_table.h"
 
 const ResourceTable& MarvoResources()
@@ -12,6 +13,7 @@ const ResourceTable& MarvoResources()
         .dialogs = BuildDialogTemplates(),
         .icons = BuildCatalogueIcons(),
         .bitmaps = BuildIslandPictures(),
+        .language = InBuildLanguage("en", "pl"),
     };
     return table;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/ed/editor_state.h"
 #include "platform/ed/result_codes.h"
+#include "platform/ed/host_texts.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ InputAnswer Ask(InputKind kind, const char* prompt, const double* userBase)
         editor.transcript->AwaitAnswer();
     InputAnswer answer = editor.source ? editor.source->Next(request) : InputAnswer::Cancel();
     if (editor.transcript)
-        editor.transcript->Answer(answer.kind == InputAnswer::Kind::Cancel ? "*Cancel*" : answer.echo);
+        editor.transcript->Answer(answer.kind == InputAnswer::Kind::Cancel ? HostTextOf(HostText::kCancelled) : answer.echo);
     return answer;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/ed/command_stack.h"
 #include "platform/ed/editor_state.h"
+#include "platform/ed/host_texts.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ int zcedCmd(const resbuf* items)
     const std::string name = CommandName(items->resval.rstring);
     if (strcasecmp(name.c_str(), "REGEN") == 0) {
         ++Editor().regenCount;
-        WriteToTranscript("\nRegenerating model.");
+        WriteToTranscript(HostTextOf(HostText::kRegenerating));
         return RTNORM;
     }
     const ZcEdCommand* command = zcedRegCmds()->lookupCmd(name.c_str());

@@ -7,6 +7,7 @@
 #include "platform/ed/editor_state.h"
 #include "platform/ed/model_space_query.h"
 #include "platform/ed/selection.h"
+#include "platform/ed/host_texts.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ int zcedGetDist(const ads_point base, const char* prompt, ads_real* result)
     // Without a base the distance is shown by two points.
     ads_point first;
     CopyPoint(answer.point, first);
-    const InputAnswer second = Ask(InputKind::Point, "\nSecond point", first);
+    const InputAnswer second = Ask(InputKind::Point, HostTextOf(HostText::kSecondPoint), first);
     if (second.kind != InputAnswer::Kind::Point)
         return OtherStatus(second);
     *result = second.point.distanceTo(answer.point);
@@ -109,7 +110,7 @@ int zcedGetString(int /*cronly*/, const char* prompt, char* result)
 
 int zcedEntSel(const char* prompt, ads_name entity, ads_point pickedPoint)
 {
-    const InputAnswer answer = Ask(InputKind::EntityPick, prompt ? prompt : "\nSelect object: ");
+    const InputAnswer answer = Ask(InputKind::EntityPick, prompt ? prompt : HostTextOf(HostText::kSelectObject));
     if (answer.kind != InputAnswer::Kind::Point)
         return OtherStatus(answer);
     const ZcDbObjectId id = NearestEntity(Editor().userToWorld * answer.point);

@@ -12,6 +12,7 @@
 #include "platform/ed/editor_state.h"
 #include "platform/ed/model_space_query.h"
 #include "platform/ed/selection_filter.h"
+#include "platform/ed/host_texts.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ int zcedSSGet(const char* mode, const void* pt1, const void* pt2, const resbuf* 
     if (!selection && !modeText.empty())
         return RTREJ;
     if (!selection) {
-        const InputAnswer answer = Ask(InputKind::Selection, "\nSelect objects: ");
+        const InputAnswer answer = Ask(InputKind::Selection, HostTextOf(HostText::kSelectObjects));
         if (answer.kind == InputAnswer::Kind::Cancel)
             return RTCAN;
         if (answer.kind != InputAnswer::Kind::Selection)

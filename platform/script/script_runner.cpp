@@ -4,21 +4,24 @@
 #include "platform/ed/command_stack.h"
 #include "platform/ed/editor.h"
 #include "platform/dxf/dxf_writer.h"
+#include "platform/script/dialog_view.h"
+#include "platform/script/script_language.h"
 #include "platform/script/script_values.h"
 #include "platform/script/scripted_dialog_driver.h"
 #include "platform/script/scripted_input_source.h"
 #include "platform/sys/plugin_module.h"
+#include "platform/ed/host_texts.h"
 
 namespace {
-
-constexpr const char* kCommandPrompt = "\nCommand: ";
 
 // Makes the drawing, the script and the command window the host's for as long as it lives.
 class ScriptSession {
 public:
     ScriptSession(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript,
-                  ScriptedInputSource::Misfit onMisfit)
-        : source_(cursor, onMisfit), driver_(cursor, transcript), previousDatabase_(zcdbWorkingDatabase())
+                  ScriptedInputSource::Misfit onMisfit, const ScriptWatch& watch)
+        : source_(cursor, onMisfit, watch.prompted),
+          driver_(cursor, transcript, watch.dialogShown),
+          previousDatabase_(zcdbWorkingDatabase())
     {
         zcdbSetWorkingDatabase(&database);
         ResetEditorState();
@@ -47,6 +50,7 @@ struct LinesMode {
     bool stopOnMisfit = true;
     OnCommandError onCommandError = OnCommandError::kKeepGoing;
     SessionFile* file = nullptr;  // a person's session saves to it
+    ScriptWatch watch;
 };
 
 // "save FILE", or in a person's session a plain "save" to the session's file.
@@ -63,7 +67,7 @@ void Save(ZcDbDatabase& database, ScriptCursor& cursor, const ScriptLine& line, 
         cursor.Fail("line " + std::to_string(line.number) + ": " + error.text());
         return;
     }
-    transcript.Write("\nSaved " + path);
+    transcript.Write(HostTextOf(HostText::kSaved) + path);
     if (file) {
         file->path = path;
         if (file->saved)
@@ -72,13 +76,17 @@ void Save(ZcDbDatabase& database, ScriptCursor& cursor, const ScriptLine& line, 
 }
 
 void RunLine(ZcDbDatabase& database, ScriptCursor& cursor, const ScriptLine& line, Transcript& transcript,
-             SessionFile* file)
+             const LinesMode& mode)
 {
     if (line.text == "enter" || line.text == "esc")
         return;
+    if (line.text == "help") {
+        transcript.Write(HelpText());
+        return;
+    }
     const std::vector<std::string> words = SplitWords(line.text);
-    if (words[0] == "save" && (words.size() > 1 || file)) {
-        Save(database, cursor, line, transcript, file);
+    if (words[0] == "save" && (words.size() > 1 || mode.file)) {
+        Save(database, cursor, line, transcript, mode.file);
         return;
     }
     const ZcEdCommand* command = words.size() == 1 ? zcedRegCmds()->lookupCmd(words[0].c_str()) : nullptr;
@@ -86,6 +94,8 @@ void RunLine(ZcDbDatabase& database, ScriptCursor& cursor, const ScriptLine& lin
         cursor.Reject(line, "the prompt \"Command\"", "unknown command \"" + words[0] + "\"");
         return;
     }
+    if (mode.watch.commandStarted)
+        mode.watch.commandStarted(words[0]);
     command->function();
 }
 
@@ -126,7 +136,8 @@ std::vector<std::string> RunLines(ZcDbDatabase& database, ScriptCursor& cursor, 
 {
     const ScriptSession session(database, cursor, transcript,
                                 mode.stopOnMisfit ? ScriptedInputSource::Misfit::kStopRun
-                                                  : ScriptedInputSource::Misfit::kAskAgain);
+                                                  : ScriptedInputSource::Misfit::kAskAgain,
+                                mode.watch);
     std::vector<std::string> commandErrors;
     const CommandErrorScope listening([&](std::string_view text) {
         commandErrors.push_back(CommandErrorText(cursor, text));
@@ -134,12 +145,12 @@ std::vector<std::string> RunLines(ZcDbDatabase& database, ScriptCursor& cursor, 
             cursor.Fail(commandErrors.back());
     });
     while (true) {
-        transcript.Write(kCommandPrompt);
+        transcript.Write(HostTextOf(HostText::kCommandPrompt));
         const std::optional<ScriptLine> line = cursor.Take();
         if (!line)
             break;
         transcript.Answer(line->text);
-        RunLine(database, cursor, *line, transcript, mode.file);
+        RunLine(database, cursor, *line, transcript, mode);
         if (cursor.Failed() && mode.stopOnMisfit)
             break;
         if (cursor.Failed()) {
@@ -154,15 +165,18 @@ std::vector<std::string> RunLines(ZcDbDatabase& database, ScriptCursor& cursor, 
 }  // namespace
 
 CommandLinesRun RunCommandLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript,
-                                OnCommandError onCommandError)
+                                OnCommandError onCommandError, const ScriptWatch& watch)
 {
-    std::vector<std::string> commandErrors = RunLines(database, cursor, transcript, {true, onCommandError, nullptr});
+    std::vector<std::string> commandErrors =
+        RunLines(database, cursor, transcript, {true, onCommandError, nullptr, watch});
     return {cursor.Failed() ? Error(cursor.Error()) : Error(), std::move(commandErrors)};
 }
 
 void RunSession(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript, SessionFile& file)
 {
-    RunLines(database, cursor, transcript, {false, OnCommandError::kKeepGoing, &file});
+    ScriptWatch watch;
+    watch.dialogShown = [&transcript](const CDialog& dialog) { transcript.Write(DialogAsText(dialog)); };
+    RunLines(database, cursor, transcript, {false, OnCommandError::kKeepGoing, &file, watch});
 }
 
 ScriptRun RunScript(ZcDbDatabase& database, std::string_view script, const ScriptOptions& options)
@@ -176,6 +190,7 @@ ScriptRun RunScript(ZcDbDatabase& database, std::string_view script, const Scrip
     ScriptCursor cursor(script);
     StringTranscript transcript;
     // In-process runs keep going: their callers read the command window.
-    const CommandLinesRun run = RunCommandLines(database, cursor, transcript, OnCommandError::kKeepGoing);
+    const CommandLinesRun run =
+        RunCommandLines(database, cursor, transcript, OnCommandError::kKeepGoing, options.watch);
     return {run.error, transcript.Text()};
 }

@@ -9,8 +9,10 @@
 #include "platform/script/script_cursor.h"
 #include "platform/sys/error.h"
 
+class CDialog;
 class ZcDbDatabase;
 class Transcript;
+struct InputRequest;
 
 // The outcome of a script run.
 struct ScriptRun {
@@ -20,13 +22,24 @@ struct ScriptRun {
     bool completed() const { return !error.failed(); }  // the script ran to its end
 };
 
+// Who is told what a run meets, as it meets it: each command started (its name as the line gave
+// it), each prompt asked, and each dialog as it shows (when it opens, and again when it comes
+// back after prompts). Any may be empty.
+struct ScriptWatch {
+    std::function<void(const std::string&)> commandStarted;
+    std::function<void(const InputRequest&)> prompted;
+    std::function<void(const CDialog&)> dialogShown;
+};
+
 struct ScriptOptions {
     // Plug-in libraries loaded (and unloaded at the end) with the drawing already current.
     std::vector<std::string> plugins;
+    ScriptWatch watch;  // what the run meets
 };
 
 // Runs a script against a drawing, which is the working drawing for the run. Every line at the
-// command prompt is a command name, "save FILE" (writes the drawing as DXF), "enter" or "esc".
+// command prompt is a command name, "save FILE" (writes the drawing as DXF), "help" (lists the
+// commands and the kinds of line), "enter" or "esc".
 ScriptRun RunScript(ZcDbDatabase& database, std::string_view script, const ScriptOptions& options = {});
 
 // What a script run does when a command reports an error on the command line.
@@ -42,7 +55,8 @@ struct CommandLinesRun {
 // and at the first error a command reports unless told to keep going. Plug-ins must be loaded
 // by the caller.
 CommandLinesRun RunCommandLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript,
-                                OnCommandError onCommandError = OnCommandError::kStop);
+                                OnCommandError onCommandError = OnCommandError::kStop,
+                                const ScriptWatch& watch = {});
 
 // Where a person's session saves: a plain "save" writes to path, and "save FILE" makes FILE the
 // path; saved hears of each save.
@@ -50,5 +64,6 @@ struct SessionFile {
     std::string path;
     std::function<void()> saved;
 };
-// A person's session: each error is printed and the session goes on.
+// A person's session: each error is printed and the session goes on; each dialog is written out
+// as text when it shows.
 void RunSession(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript, SessionFile& file);

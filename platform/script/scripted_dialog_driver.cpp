@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/script/dialog_view.h"
 #include "platform/script/script_values.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box.h"
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr const char* kDialogLines =
-    "expected dialog text ID TEXT, dialog select ID N, dialog check ID on|off or dialog click ID";
+    "expected dialog text ID TEXT, dialog select ID N|TEXT, dialog check ID on|off or dialog click ID";
 
 std::string DialogName(const CDialog& dialog)
 {
@@ -39,8 +40,23 @@ std::string RestAfterWords(const std::string& line, int n)
     return pos == std::string::npos ? std::string() : line.substr(pos);
 }
 
+// A dialog line read: the action, and for "dialog select ID TEXT" the text of the row, which
+// only the dialog can turn into an index.
+struct DialogLine {
+    DialogAction action;
+    std::optional<std::string> rowText;
+};
+
+// "TEXT" in double quotes is a text even when it reads as a number.
+std::optional<std::string> Quoted(const std::string& text)
+{
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        return text.substr(1, text.size() - 2);
+    return std::nullopt;
+}
+
 // The action a dialog line asks for, none when the line is not one.
-std::optional<DialogAction> ParseDialogLine(const std::string& line)
+std::optional<DialogLine> ParseDialogLine(const std::string& line)
 {
     const std::vector<std::string> words = SplitWords(line);
     if (words.size() < 3 || words[0] != "dialog")
@@ -50,14 +66,38 @@ std::optional<DialogAction> ParseDialogLine(const std::string& line)
         return std::nullopt;
     const std::string& verb = words[1];
     if (verb == "text")
-        return DialogAction::SetText(*id, RestAfterWords(line, 3));
+        return DialogLine{DialogAction::SetText(*id, RestAfterWords(line, 3)), {}};
     if (verb == "click" && words.size() == 3)
-        return DialogAction::Click(*id);
+        return DialogLine{DialogAction::Click(*id), {}};
     if (verb == "check" && words.size() == 4 && (words[3] == "on" || words[3] == "off"))
-        return DialogAction::Check(*id, words[3] == "on");
-    if (verb == "select" && words.size() == 4)
-        if (const std::optional<int> index = ParseInt(words[3]))
-            return DialogAction::Select(*id, *index);
+        return DialogLine{DialogAction::Check(*id, words[3] == "on"), {}};
+    if (verb != "select" || words.size() < 4)
+        return std::nullopt;
+    const std::string row = RestAfterWords(line, 3);
+    if (const std::optional<std::string> quoted = Quoted(row))
+        return DialogLine{DialogAction::Select(*id, 0), quoted};
+    if (const std::optional<int> index = ParseInt(row))
+        return DialogLine{DialogAction::Select(*id, *index), {}};
+    return DialogLine{DialogAction::Select(*id, 0), row};
+}
+
+// Why a row text names no single row of the control; none when it names one.
+std::optional<std::string> ChooseRow(const ControlState& control, const std::string& text, int& index)
+{
+    const ControlKind kind = control.layout.kind;
+    if (kind != ControlKind::ComboBox && kind != ControlKind::ListView)
+        return std::nullopt;  // the dialog refuses the selection itself
+    const std::vector<int> rows = RowsReading(control, text);
+    const std::string named = "control " + std::to_string(control.layout.id);
+    if (rows.empty())
+        return "no row of " + named + " reads \"" + text + "\"";
+    if (rows.size() > 1) {
+        std::string indexes;
+        for (const int row : rows)
+            indexes += (indexes.empty() ? "" : ", ") + std::to_string(row);
+        return "rows " + indexes + " of " + named + " read \"" + text + "\": select one by its index";
+    }
+    index = rows.front();
     return std::nullopt;
 }
 
@@ -107,22 +147,32 @@ std::optional<int> ParseAnswer(const std::string& line, const std::vector<int>& 
 
 DialogAction ScriptedDialogDriver::NextAction(const CDialog& dialog)
 {
+    // A dialog shows itself when it opens and when it comes back after prompts took lines.
+    if (onShown_ && (&dialog != shownDialog_ || cursor_.LineNumber() != lastAction_.number))
+        onShown_(dialog);
+    shownDialog_ = &dialog;
     const std::optional<ScriptLine> line = cursor_.Take();
     if (!line) {
         cursor_.Fail("the script ended while " + DialogName(dialog) + " was open");
         return DialogAction::EndOfInput();
     }
-    const std::optional<DialogAction> action = ParseDialogLine(line->text);
-    if (!action) {
+    lastAction_ = *line;
+    std::optional<DialogLine> parsed = ParseDialogLine(line->text);
+    if (!parsed) {
         cursor_.Reject(*line, DialogName(dialog), kDialogLines);
         return DialogAction::EndOfInput();
     }
-    if (!dialog.FindControl(action->controlId)) {
-        cursor_.Reject(*line, DialogName(dialog), "it has no control " + std::to_string(action->controlId));
+    const ControlState* control = dialog.FindControl(parsed->action.controlId);
+    if (!control) {
+        cursor_.Reject(*line, DialogName(dialog), "it has no control " + std::to_string(parsed->action.controlId));
         return DialogAction::EndOfInput();
     }
-    lastAction_ = *line;
-    return *action;
+    if (parsed->rowText)
+        if (const auto reason = ChooseRow(*control, *parsed->rowText, parsed->action.index)) {
+            cursor_.Reject(*line, DialogName(dialog), *reason);
+            return DialogAction::EndOfInput();
+        }
+    return parsed->action;
 }
 
 void ScriptedDialogDriver::ActionRefused(const CDialog& dialog, const DialogAction&, const std::string& reason)

@@ -1,17 +1,28 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/ed/transcript.h"
 #include "platform/script/script_cursor.h"
 #include "platform/ui/dialog_driver.h"
 
 // Plays the dialog lines of a script into the dialog shown:
-//   dialog text ID TEXT | dialog select ID N | dialog check ID on|off | dialog click ID
+//   dialog text ID TEXT | dialog select ID N|TEXT | dialog check ID on|off | dialog click ID
+// A row is chosen by its index, or by its text (a combo box item, or one column of a list
+// view row) when the word is not a whole number or is in double quotes; a text that names no
+// row or several stops the run.
 // Message boxes are printed; "answer ok|cancel|yes|no|abort|retry|ignore" presses a button, and
 // a box with only OK needs no answer. The colour dialog takes "color R,G,B" or "esc".
 // Any other line while a dialog waits stops the run, and so does the end of the script.
 class ScriptedDialogDriver : public DialogDriver {
 public:
-    ScriptedDialogDriver(ScriptCursor& cursor, Transcript& transcript) : cursor_(cursor), transcript_(transcript) {}
+    // onShown, when given, is told each time a dialog opens or comes back after prompts.
+    using ShownHandler = std::function<void(const CDialog&)>;
+
+    ScriptedDialogDriver(ScriptCursor& cursor, Transcript& transcript, ShownHandler onShown = {})
+        : cursor_(cursor), transcript_(transcript), onShown_(std::move(onShown))
+    {
+    }
 
     DialogAction NextAction(const CDialog& dialog) override;
     void ActionRefused(const CDialog& dialog, const DialogAction& action, const std::string& reason) override;
@@ -21,5 +32,7 @@ public:
 private:
     ScriptCursor& cursor_;
     Transcript& transcript_;
+    ShownHandler onShown_;
+    const CDialog* shownDialog_ = nullptr;
     ScriptLine lastAction_;
 };

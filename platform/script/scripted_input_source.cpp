@@ -8,21 +8,6 @@ namespace {
 
 std::string Waiting(const InputRequest& request) { return "the prompt " + QuotedPrompt(request.prompt); }
 
-std::string Expected(const InputRequest& request)
-{
-    std::string text = std::string("expected ") + ExpectedAnswerText(request.kind);
-    if (!request.keywords.empty()) {
-        text += request.kind == InputKind::Keyword ? " of " : " or a keyword of ";
-        for (std::size_t i = 0; i < request.keywords.size(); ++i)
-            text += (i ? "/" : "") + request.keywords[i];
-    }
-    if (request.enterAllowed)
-        text += ", enter or esc";
-    else
-        text += " or esc";
-    return text;
-}
-
 InputAnswer Answer(InputAnswer::Kind kind, const ScriptLine& line)
 {
     InputAnswer answer;
@@ -94,6 +79,8 @@ std::optional<InputAnswer> KeywordAnswer(const InputRequest& request, const Scri
 
 InputAnswer ScriptedInputSource::Next(const InputRequest& request)
 {
+    if (onPrompt_)
+        onPrompt_(request);
     while (true) {
         if (std::optional<InputAnswer> answer = Read(request))
             return *answer;
@@ -121,7 +108,7 @@ std::optional<InputAnswer> ScriptedInputSource::Read(const InputRequest& request
 {
     const std::optional<ScriptLine> line = cursor_.Take();
     if (!line) {
-        cursor_.Fail("the script ended while " + Waiting(request) + " was waiting: " + Expected(request));
+        cursor_.Fail("the script ended while " + Waiting(request) + " was waiting: " + ExpectedAnswers(request));
         return InputAnswer::Cancel();
     }
     if (line->text == "esc")
@@ -137,6 +124,21 @@ std::optional<InputAnswer> ScriptedInputSource::Read(const InputRequest& request
             return *answer;
     if (auto answer = ValueAnswer(request, *line))
         return *answer;
-    cursor_.Reject(*line, Waiting(request), Expected(request));
+    cursor_.Reject(*line, Waiting(request), ExpectedAnswers(request));
     return std::nullopt;
+}
+
+std::string ExpectedAnswers(const InputRequest& request)
+{
+    std::string text = std::string("expected ") + ExpectedAnswerText(request.kind);
+    if (!request.keywords.empty()) {
+        text += request.kind == InputKind::Keyword ? " of " : " or a keyword of ";
+        for (std::size_t i = 0; i < request.keywords.size(); ++i)
+            text += (i ? "/" : "") + request.keywords[i];
+    }
+    if (request.enterAllowed)
+        text += ", enter or esc";
+    else
+        text += " or esc";
+    return text;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/ed/input_source.h"
 #include "platform/script/script_cursor.h"
@@ -13,8 +15,11 @@ class ScriptedInputSource : public InputSource {
 public:
     enum class Misfit { kStopRun, kAskAgain };
 
-    explicit ScriptedInputSource(ScriptCursor& cursor, Misfit onMisfit = Misfit::kStopRun)
-        : cursor_(cursor), onMisfit_(onMisfit)
+    // onPrompt, when given, is told each prompt before its line is read.
+    using PromptHandler = std::function<void(const InputRequest&)>;
+
+    explicit ScriptedInputSource(ScriptCursor& cursor, Misfit onMisfit = Misfit::kStopRun, PromptHandler onPrompt = {})
+        : cursor_(cursor), onMisfit_(onMisfit), onPrompt_(std::move(onPrompt))
     {
     }
     InputAnswer Next(const InputRequest& request) override;
@@ -26,4 +31,9 @@ private:
 
     ScriptCursor& cursor_;
     Misfit onMisfit_;
+    PromptHandler onPrompt_;
 };
+
+// What a prompt accepts, as a script line: "expected a point x,y[,z] or a keyword of A/B, enter
+// or esc".
+std::string ExpectedAnswers(const InputRequest& request);

@@ -57,3 +57,9 @@ const ImageResource* FindBitmap(int id)
 {
     return Find(&ResourceTable::bitmaps, id);
 }
+
+std::string LoadedLanguage()
+{
+    const auto& chain = Chain();
+    return chain.empty() ? "en" : chain.back()->language;
+}

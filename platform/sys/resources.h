@@ -23,6 +23,7 @@ struct ResourceTable {
     std::map<int, DialogTemplate> dialogs;
     std::map<int, ImageResource> icons;  // the picture a list shows (32 x 32)
     std::map<int, ImageResource> bitmaps;
+    std::string language = "en";  // of its texts: "en" or "pl"
 };
 
 class ZcResourceModule {
@@ -41,3 +42,6 @@ std::string LoadResourceString(int id);
 const DialogTemplate* FindDialogTemplate(int id);
 const ImageResource* FindIcon(int id);
 const ImageResource* FindBitmap(int id);
+// The language of the newest module's texts, "en" while none is loaded: the host speaks the
+// language of the plug-in build it loaded.
+std::string LoadedLanguage();

@@ -1,0 +1,32 @@
+#include "platform/ed/host_texts.h"
+
+#include "platform/sys/resources.h"
+
+namespace {
+
+struct HostTextRow {
+    HostText id;
+    const char* english;
+    const char* polish;
+};
+
+constexpr HostTextRow kRows[] = {
+    {HostText::kCommandPrompt, "\nCommand: ", "\nPolecenie: "},
+    {HostText::kRegenerating, "\nRegenerating model.", "\nRegenerowanie modelu."},
+    {HostText::kSaved, "\nSaved ", "\nZapisano "},
+    {HostText::kSecondPoint, "\nSecond point", "\nDrugi punkt"},
+    {HostText::kSelectObject, "\nSelect object: ", "\nWybierz obiekt: "},
+    {HostText::kSelectObjects, "\nSelect objects: ", "\nWybierz obiekty: "},
+    {HostText::kCancelled, "*Cancel*", "*Anuluj*"},
+};
+
+}  // namespace
+
+const char* HostTextOf(HostText text)
+{
+    const bool polish = LoadedLanguage() == "pl";
+    for (const HostTextRow& row : kRows)
+        if (row.id == text)
+            return polish ? row.polish : row.english;
+    return "";
+}

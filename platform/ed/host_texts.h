@@ -1,0 +1,7 @@
+#pragma once
+
+// What the host itself writes in the command window, in the language of the loaded plug-in
+// build.
+enum class HostText { kCommandPrompt, kRegenerating, kSaved, kSecondPoint, kSelectObject, kSelectObjects, kCancelled };
+
+const char* HostTextOf(HostText text);

@@ -1,0 +1,54 @@
+#include "platform/script/script_language.h"
+
+#include <array>
+
+#include "platform/ed/command_stack.h"
+
+namespace {
+
+constexpr std::array kLineKinds = std::to_array<LineKind>({
+    {"# TEXT", "a comment; blank lines are skipped too", "# the west arm"},
+    {"NAME", "a command, at the command prompt", "M_Koszowa"},
+    {"NUMBER", "a number or a distance", "2.5"},
+    {"X,Y or X,Y,Z", "a point in the current user coordinate system; at a distance prompt, the distance to it",
+     "10,0"},
+    {"KEYWORD", "a keyword the prompt offers, or a start of it that names only one", "Yes"},
+    {"TEXT", "a text, the whole line with its blanks", "Sopot 12 km"},
+    {"enter", "Enter: the prompt's default, or the end of a series of points", "enter"},
+    {"esc", "cancels the prompt or the colour dialog", "esc"},
+    {"pick X,Y", "picks the entity nearest the point", "pick 30,0"},
+    {"select window|crossing X,Y X,Y", "selects the entities inside or crossing a rectangle",
+     "select window 18,3.8 39,13"},
+    {"select all|last", "selects every entity of the drawing, or its newest", "select all"},
+    {"select points X,Y ...", "selects the entity nearest each point", "select points 8,-5 22,5"},
+    {"dialog text ID TEXT", "types a text into an edit or a combo box with an edit field",
+     "dialog text 8037 Gdynia"},
+    {"dialog select ID INDEX", "selects a row of a list or combo box by its index, from 0", "dialog select 8024 9"},
+    {"dialog select ID TEXT", "selects the row that reads TEXT; \"TEXT\" in double quotes when it is a whole number",
+     "dialog select 8024 P-4"},
+    {"dialog check ID on|off", "sets a check box", "dialog check 8040 on"},
+    {"dialog click ID", "presses a button", "dialog click 1"},
+    {"answer ok|cancel|yes|no|abort|retry|ignore", "presses a button of a message box; a box with OK alone needs none",
+     "answer yes"},
+    {"color R,G,B", "the colour chosen in the colour dialog", "color 255,0,0"},
+    {"save FILE", "writes the drawing as DXF, at the command prompt", "save plan.dxf"},
+    {"help", "lists the commands and these kinds of line, at the command prompt", "help"},
+});
+
+}  // namespace
+
+std::span<const LineKind> LineKinds()
+{
+    return kLineKinds;
+}
+
+std::string HelpText()
+{
+    std::string text = "\nCommands:";
+    for (const ZcEdCommand* command : zcedRegCmds()->commands())
+        text += "\n  " + command->globalName;
+    text += "\nLines:";
+    for (const LineKind& kind : kLineKinds)
+        text += "\n  " + std::string(kind.syntax) + "\n      " + kind.meaning;
+    return text;
+}

@@ -32,7 +32,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    // Runs marvo with the test plug-in and a registry file of the test's own.
+    // Runs marvo with the test plug-in and an installation folder of the test's own.
     ProgramRun Marvo(const std::string& args)
     {
         return Run("MARVO_PLUGIN_DIR=" TEST_PLUGIN_DIR " MARVO_INSTALL_DIR=" + folder.string() +

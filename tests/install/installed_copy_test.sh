@@ -4,9 +4,9 @@
 # the example script and saves the plan, which matches what the build tree's program makes of the
 # same script; nothing in the installation changes. Then a "Path" in the user's own registry file
 # is what the plug-in reads, and it stays as the user wrote it.
-# Usage: installed_copy_test.sh CMAKE BUILD_DIR SOURCE_DIR
+# Usage: installed_copy_test.sh CMAKE BUILD_DIR SOURCE_DIR BUILT_PROGRAM
 set -euo pipefail
-cmake=$1 build=$2 source=$3
+cmake=$1 build=$2 source=$3 built=$4
 if [ "$(id -u)" -ne 0 ]; then
   echo "skipped: running the installed copy as another user (setpriv) needs root"
   exit 77
@@ -22,7 +22,7 @@ cp "$source/examples/marking_lines.txt" "$source/examples/sample_road.dxf" "$hom
 chown -R nobody:nogroup "$home"
 
 fail() { echo "FAIL: $*"; exit 1; }
-# Every file of the installation with its type, mode, size and time of change.
+# Every file of the installation with its type, mode, size and modification time.
 snapshot() { (cd "$prefix" && find . -printf '%p %y %m %s %T@\n' | sort); }
 # The installed program as nobody, in its home, with nothing of ours in the environment.
 as_user() {
@@ -37,7 +37,7 @@ installed=$(snapshot)
 output=$(as_user run marking_lines.txt -d sample_road.dxf -o marked.dxf 2>&1) ||
   fail "the installed program failed:"$'\n'"$output"
 env -i PATH=/usr/bin:/bin HOME="$work/reference" ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} \
-  "$build/hosts/marvo/marvo" run "$home/marking_lines.txt" -d "$home/sample_road.dxf" \
+  "$built" run "$home/marking_lines.txt" -d "$home/sample_road.dxf" \
   -o "$work/reference/marked.dxf" >/dev/null
 cmp "$home/marked.dxf" "$work/reference/marked.dxf" || fail "the installed copy drew another plan"
 [ "$(snapshot)" = "$installed" ] || fail "the installation changed:"$'\n'"$(diff <(echo "$installed") <(snapshot))"

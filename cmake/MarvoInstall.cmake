@@ -1,9 +1,8 @@
-# `cmake --install`: the program, both plug-in builds and the installation folder go to
-# <prefix>/lib/marvo, where the program finds them, and the registry file there names the folder.
-set(MARVO_INSTALL_HOME lib/marvo)
-install(TARGETS marvo marvo-en marvo-pl
-        RUNTIME DESTINATION ${MARVO_INSTALL_HOME}
-        LIBRARY DESTINATION ${MARVO_INSTALL_HOME})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/install/ DESTINATION ${MARVO_INSTALL_HOME}/install)
-install(CODE "set(MARVO_INSTALL_FOLDER \"\${CMAKE_INSTALL_PREFIX}/${MARVO_INSTALL_HOME}/install\")")
+# `cmake --install`: the program, both plug-in builds and the installation folder at their places
+# below the prefix (cmake/MarvoLayout.cmake). The registry file that names the installation folder
+# is written here, once; the program only reads it.
+install(TARGETS marvo RUNTIME DESTINATION ${MARVO_PROGRAM_HOME})
+install(TARGETS marvo-en marvo-pl LIBRARY DESTINATION ${MARVO_PLUGIN_HOME})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/install/ DESTINATION ${MARVO_DATA_HOME})
+install(CODE "set(MARVO_INSTALL_FOLDER \"\${CMAKE_INSTALL_PREFIX}/${MARVO_DATA_HOME}\")")
 install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/WriteInstallRegistry.cmake)

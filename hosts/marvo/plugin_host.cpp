@@ -10,43 +10,52 @@
 
 namespace {
 
-std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+// A value of the environment, or none when it is unset or empty.
+const char* FromEnvironment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+// A folder at its place relative to this program: the build tree is laid out as an installation.
+std::filesystem::path BesideProgram(const char* relative)
+{
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    return (program.parent_path() / relative).lexically_normal();
+}
 
 // MARVO_PLUGIN_DIR lets tests load plug-ins of their own.
 std::filesystem::path PluginFolder()
 {
-    const char* fromEnvironment = std::getenv("MARVO_PLUGIN_DIR");
-    return fromEnvironment && *fromEnvironment ? std::filesystem::path(fromEnvironment) : ProgramFolder();
+    const char* fromEnvironment = FromEnvironment("MARVO_PLUGIN_DIR");
+    return fromEnvironment ? std::filesystem::path(fromEnvironment) : BesideProgram(MARVO_PLUGINS_FROM_PROGRAM);
 }
 
-// The registry file of the installation folder, unless MARVO_REGISTRY names another.
-Error SetUpRegistry()
+// The installation's registry file; a folder MARVO_INSTALL_DIR names is the installation folder
+// the plug-in reads for this run, whatever the files say. MARVO_REGISTRY is the whole registry.
+void SetUpRegistry()
 {
-    const char* chosen = std::getenv("MARVO_REGISTRY");
-    if (chosen && *chosen)
-        return {};
+    if (FromEnvironment("MARVO_REGISTRY"))
+        return;
     const std::string folder = InstallationFolder();
-    const std::string file = folder + "/registry.txt";
-    SetDefaultRegistryFile(file);
-    return WriteRegistryString(file, "SOFTWARE\\VESKOR\\Marvo", "Path", folder);
+    SetDefaultRegistryFile(folder + "/registry.txt");
+    if (FromEnvironment("MARVO_INSTALL_DIR"))
+        SetRegistryOverride("SOFTWARE\\VESKOR\\Marvo", "Path", folder);
 }
 
 }  // namespace
 
 std::string InstallationFolder()
 {
-    const char* fromEnvironment = std::getenv("MARVO_INSTALL_DIR");
-    if (fromEnvironment && *fromEnvironment)
-        return fromEnvironment;
-    return (ProgramFolder() / "install").string();
+    const char* fromEnvironment = FromEnvironment("MARVO_INSTALL_DIR");
+    return fromEnvironment ? fromEnvironment : BesideProgram(MARVO_INSTALLATION_FROM_PROGRAM).string();
 }
 
 Expected<std::unique_ptr<PluginModule>> LoadPlugin(const std::string& language, ZcDbDatabase& database)
 {
     if (language != "en" && language != "pl")
         return Error("unknown language \"" + language + "\": expected en or pl");
-    if (const Error error = SetUpRegistry(); error.failed())
-        return Error("cannot set up the registry: " + error.text());
+    SetUpRegistry();
     const std::filesystem::path file = PluginFolder() / ("libmarvo-" + language + ".so");
     if (!std::filesystem::exists(file))
         return Error("plug-in " + file.string() + " not found");

@@ -217,10 +217,9 @@ constexpr std::array kRows = std::to_array<StringRow>({
      "\nThe template drawing %s inserts a block of its own name: it cannot become that block.",
      "\nRysunek szablonu %s wstawia blok o własnej nazwie: nie może stać się tym blokiem."},
     {kMsgLinetypeNotLoaded,
-     "\nThe linetype %s cannot be loaded from the installation's Marvo.lin: the line keeps the "
-     "linetype it had.",
-     "\nNie można wczytać rodzaju linii %s z pliku Marvo.lin instalacji: linia zachowuje "
-     "dotychczasowy rodzaj linii."},
+     "\nThe linetype %s cannot be loaded from %s: the line keeps the linetype it had.",
+     "\nNie można wczytać rodzaju linii %s z pliku %s: linia zachowuje dotychczasowy rodzaj "
+     "linii."},
     // The bill of quantities.
     {kStrQtyTitle, "Bill of quantities", "Zestawienie ilości"},
     {kStrQtyDestination, "Destination", "Przeznaczenie"},

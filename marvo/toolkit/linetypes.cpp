@@ -25,9 +25,9 @@ bool EnsureLinetype(const std::string& name)
         return false;
     if (HasLinetype(*database, name))
         return true;
-    const std::string folder = ReadInstallPath(kInstallKey, kInstallValue);
-    if (database->loadLineTypeFile(name, folder + "/Marvo.lin") == Zcad::eOk)
+    const std::string file = ReadInstallPath(kInstallKey, kInstallValue) + "/Marvo.lin";
+    if (database->loadLineTypeFile(name, file) == Zcad::eOk)
         return true;
-    PrintError(FormatResourceString(ResId::kMsgLinetypeNotLoaded, name));
+    PrintError(FormatResourceString(ResId::kMsgLinetypeNotLoaded, {name, file}));
     return false;
 }

@@ -2,10 +2,15 @@
 
 #include "platform/sys/resources.h"
 
-std::string FormatResourceString(int id, const std::string& value)
+std::string FormatResourceString(int id, std::initializer_list<std::string_view> values)
 {
     std::string text = LoadResourceString(id);
-    if (const auto at = text.find("%s"); at != std::string::npos)
+    std::size_t from = 0;
+    for (const std::string_view value : values) {
+        const auto at = text.find("%s", from);
+        if (at == std::string::npos) break;
         text.replace(at, 2, value);
+        from = at + value.size();
+    }
     return text;
 }

@@ -6,10 +6,14 @@
 
 #include "platform/sys/system_error.h"
 
-// The registry calls the plug-in makes, over the HKEY_LOCAL_MACHINE file of registry_file.h.
-// The file is read afresh each time a key is opened; an open key keeps the values it had then.
-// The file's location is the environment variable MARVO_REGISTRY, or else the default the
-// host sets (registry.txt in the installation folder). A missing file is an empty registry.
+// The registry calls the plug-in makes, over files in the format of registry_file.h. The values
+// of HKEY_LOCAL_MACHINE come from the installation's file, which programs only read, with the
+// user's own file (registry.txt in the user's configuration folder) read over it, and over both
+// the values the host fixes for the run. The installation's file is the environment variable
+// MARVO_REGISTRY, or else the default the host sets (registry.txt in the installation folder);
+// MARVO_REGISTRY names the whole registry: no user's file is read beside it. The files are read
+// afresh each time a key is opened; an open key keeps the values it had then. A missing file
+// adds nothing.
 //
 // Errors: a key that does not exist gives ERROR_PATH_NOT_FOUND, a value that does not exist
 // ERROR_FILE_NOT_FOUND, so the two read differently in a message; a file that cannot be read
@@ -38,9 +42,15 @@ LSTATUS RegQueryValueEx(HKEY key, const std::string& valueName, DWORD* reserved,
 LSTATUS RegCloseKey(HKEY key);
 
 void SetDefaultRegistryFile(const std::string& path);
+// The installation's registry file.
 std::string RegistryFile();
+// The file that takes what is written to the registry: the user's, or MARVO_REGISTRY when set;
+// empty when the user has no configuration folder.
+std::string UserRegistryFile();
 
-// For the installer: sets a string value in the registry file, creating the file or the key
-// when missing and keeping everything else in it.
-Error WriteRegistryString(const std::string& file, const std::string& keyPath, const std::string& name,
-                                const std::string& data);
+// Fixes a value for as long as the program runs, over both files.
+void SetRegistryOverride(const std::string& keyPath, const std::string& name, const std::string& data);
+
+// Sets a string value in the user's registry file, creating the file, its folder or the key when
+// missing and keeping everything else in it. The installation's file is never written.
+Error WriteRegistryString(const std::string& keyPath, const std::string& name, const std::string& data);

@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    // The command line of marvo with the test plug-in and a registry file of the test's own.
+    // The command line of marvo with the test plug-in and an installation folder of the test's own.
     std::string Command(const std::string& args)
     {
         return "MARVO_PLUGIN_DIR=" TEST_PLUGIN_DIR " MARVO_INSTALL_DIR=" + folder.string() + " " MARVO_PROGRAM " " +

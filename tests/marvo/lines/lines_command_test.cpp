@@ -419,8 +419,8 @@ TEST_F(LinesCommandTest, ALinetypeThatCannotBeLoadedIsNotSetAndTheUserIsToldOnce
         AddPolyline({{{0, 0}}, {{25, 0}}});
         const ScriptRun run = Run(MarkScript(c.row, 0, c.picks));
         EXPECT_EQ(Occurrences(run.transcript, "\nThe linetype " + std::string(c.missing) +
-                                                  " cannot be loaded from the installation's "
-                                                  "Marvo.lin: the line keeps the linetype it had."),
+                                                  " cannot be loaded from " + (folder / "Marvo.lin").string() +
+                                                  ": the line keeps the linetype it had."),
                   1u)
             << run.transcript;
         const std::vector<ZcDbObjectId> polylines = All<ZcDbPolyline>();

@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/sys/registry.h"
+#include "platform/sys/user_config_folder.h"
 
 namespace {
 
@@ -36,6 +38,21 @@ Read ReadValue(const std::string& key, const std::string& name)
         EXPECT_EQ(RegCloseKey(handle), ERROR_SUCCESS);
     }
     return read;
+}
+
+std::optional<std::string> Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+// Sets an environment variable, or unsets it when there is no value.
+void SetEnvironment(const char* name, const std::optional<std::string>& value)
+{
+    if (value)
+        setenv(name, value->c_str(), 1);
+    else
+        unsetenv(name);
 }
 
 class RegistryTest : public ::testing::Test {
@@ -135,27 +152,107 @@ TEST_F(RegistryTest, TheEnvironmentOverridesTheHostsDefault)
     EXPECT_EQ(ReadValue(kKey, "Path").text, "/default");
 }
 
-TEST_F(RegistryTest, TheInstallerWritesTheValueAndKeepsTheRest)
+TEST_F(RegistryTest, AWriteSetsTheValueAndKeepsTheRest)
 {
-    EXPECT_EQ(WriteRegistryString(file, kKey, "Path", "/opt/a").text(), "");
+    EXPECT_EQ(WriteRegistryString(kKey, "Path", "/opt/a").text(), "");
     EXPECT_EQ(ReadValue(kKey, "Path").text, "/opt/a");
 
     Write("# keep me\n[SOFTWARE\\Other]\n\"Path\"=\"/other\"\n\n[" + kKey + "]\n\"Path\"=\"/old\"\n\"Lang\"=\"pl\"\n");
-    EXPECT_EQ(WriteRegistryString(file, kKey, "Path", "C:\\X \"new\"").text(), "");
-    EXPECT_EQ(WriteRegistryString(file, kKey, "Version", "1").text(), "");
+    EXPECT_EQ(WriteRegistryString(kKey, "Path", "C:\\X \"new\"").text(), "");
+    EXPECT_EQ(WriteRegistryString(kKey, "Version", "1").text(), "");
     EXPECT_EQ(Contents(), "# keep me\n[SOFTWARE\\Other]\n\"Path\"=\"/other\"\n\n[" + kKey +
                               "]\n\"Path\"=\"C:\\\\X \\\"new\\\"\"\n\"Lang\"=\"pl\"\n\"Version\"=\"1\"\n");
     EXPECT_EQ(ReadValue(kKey, "Path").text, "C:\\X \"new\"");
     EXPECT_EQ(ReadValue("SOFTWARE\\Other", "Path").text, "/other");
 }
 
-TEST_F(RegistryTest, TheInstallerRefusesWhatTheFileCannotHold)
+TEST_F(RegistryTest, AWriteRefusesWhatTheFileCannotHold)
 {
-    EXPECT_NE(WriteRegistryString(file, "A]B", "Path", "/x").text(), "");
-    EXPECT_NE(WriteRegistryString(file, kKey, "Path", "two\nlines").text(), "");
+    EXPECT_NE(WriteRegistryString("A]B", "Path", "/x").text(), "");
+    EXPECT_NE(WriteRegistryString(kKey, "Path", "two\nlines").text(), "");
     Write("not a registry\n");
-    EXPECT_NE(WriteRegistryString(file, kKey, "Path", "/x").text().find("corrupt"), std::string::npos);
+    EXPECT_NE(WriteRegistryString(kKey, "Path", "/x").text().find("corrupt"), std::string::npos);
     EXPECT_EQ(Contents(), "not a registry\n");
+}
+
+// Without MARVO_REGISTRY: the installation's file as the host names it, the user's over it.
+class UserRegistryTest : public RegistryTest {
+protected:
+    void SetUp() override
+    {
+        RegistryTest::SetUp();
+        unsetenv("MARVO_REGISTRY");
+        savedXdg = Environment("XDG_CONFIG_HOME");
+        setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+        SetDefaultRegistryFile(file);
+    }
+    void TearDown() override
+    {
+        SetEnvironment("XDG_CONFIG_HOME", savedXdg);
+        RegistryTest::TearDown();
+    }
+
+    std::optional<std::string> savedXdg;
+    fs::path UserFile() const { return folder / "config" / "marvo" / "registry.txt"; }
+};
+
+TEST_F(UserRegistryTest, TheUsersValuesAreReadOverTheInstallationsAndTakeTheWrites)
+{
+    const std::string installed = "[" + kKey + "]\n\"Path\"=\"/usr/share/marvo\"\n\"Lang\"=\"pl\"\n";
+    Write(installed);
+    EXPECT_EQ(UserRegistryFile(), UserFile().string());
+    EXPECT_EQ(ReadValue(kKey, "Path").text, "/usr/share/marvo");
+
+    EXPECT_EQ(WriteRegistryString(kKey, "Path", "/home/me/marvo").text(), "");
+    EXPECT_EQ(WriteRegistryString("SOFTWARE\\Mine", "Size", "A3").text(), "");
+    EXPECT_EQ(Contents(), installed);
+    EXPECT_EQ(ReadValue(kKey, "path").text, "/home/me/marvo");
+    EXPECT_EQ(ReadValue(kKey, "Lang").text, "pl");
+    EXPECT_EQ(ReadValue("SOFTWARE\\Mine", "Size").text, "A3");
+
+    fs::remove(file);
+    EXPECT_EQ(ReadValue(kKey, "Path").text, "/home/me/marvo");
+    std::ofstream(UserFile()) << "broken\n";
+    EXPECT_EQ(ReadValue(kKey, "Path").open, ERROR_BADDB);
+}
+
+TEST_F(UserRegistryTest, AValueTheHostFixesIsReadOverBothFiles)
+{
+    const std::string key = "SOFTWARE\\VESKOR\\Fixed for the run";
+    Write("[" + key + "]\n\"Path\"=\"/installed\"\n\"Lang\"=\"pl\"\n");
+    EXPECT_EQ(WriteRegistryString(key, "Path", "/mine").text(), "");
+    SetRegistryOverride(key, "Path", "/chosen");
+
+    EXPECT_EQ(ReadValue(key, "Path").text, "/chosen");
+    EXPECT_EQ(ReadValue(key, "Lang").text, "pl");
+}
+
+TEST(UserConfigFolder, FollowsTheXdgBaseDirectories)
+{
+    const struct {
+        std::optional<std::string> xdg;  // none: unset
+        std::optional<std::string> home;
+        std::optional<std::string> folder;  // none: no configuration folder
+    } cases[] = {
+        {"/xdg", "/home/me", "/xdg/marvo"},
+        {std::nullopt, "/home/me", "/home/me/.config/marvo"},
+        {"", "/home/me", "/home/me/.config/marvo"},
+        {"relative", "/home/me", "/home/me/.config/marvo"},
+        {std::nullopt, std::nullopt, std::nullopt},
+    };
+    const auto savedXdg = Environment("XDG_CONFIG_HOME");
+    const auto savedHome = Environment("HOME");
+    for (const auto& c : cases) {
+        SetEnvironment("XDG_CONFIG_HOME", c.xdg);
+        SetEnvironment("HOME", c.home);
+        const auto folder = UserConfigFolder();
+        EXPECT_EQ(folder ? std::optional(folder->string()) : std::nullopt, c.folder) << c.xdg.value_or("unset");
+    }
+    unsetenv("MARVO_REGISTRY");
+    EXPECT_EQ(WriteRegistryString(kKey, "Path", "/x").text(),
+              "registry value \"Path\": no configuration folder to keep it in (neither XDG_CONFIG_HOME nor HOME is set)");
+    SetEnvironment("XDG_CONFIG_HOME", savedXdg);
+    SetEnvironment("HOME", savedHome);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ constexpr const char* kUsage =
     "  --size WxH      picture size in pixels (points for PDF); default 2000 on the long side\n"
     "                  (A3 for PDF)\n"
     "  --background    white (default) or black; colour 7 is drawn in the opposite\n"
-    "  --layout NAME   Model (default); paper space layouts are not drawn yet\n";
+    "  --layout NAME   Model (default), or a paper space layout (Layout1 …): its sheet with the\n"
+    "                  model space through its viewports\n";
 
 struct RenderRequest {
     std::string plan, output;

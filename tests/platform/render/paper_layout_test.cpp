@@ -64,7 +64,8 @@ TEST(ReadViewport, OpensAViewOnlyWithUsableNumbers)
 }
 
 // Broken viewports drawn first leave the canvas working for the sound one after them; a viewport
-// inside a block on paper or in the model space is no window, and none counts as skipped.
+// inside a block on paper or in the model space is no window, and none counts as skipped. The
+// model space is red everywhere.
 TEST(PaperLayout, OnlyTheSoundViewportsOfThePaperItselfAreWindows)
 {
     TestDrawing drawing;
@@ -95,6 +96,20 @@ TEST(PaperLayout, OnlyTheSoundViewportsOfThePaperItselfAreWindows)
     EXPECT_EQ(SkippedSummary(rendered->report.skipped), "");
     EXPECT_EQ(PixelAt(rendered->image.get(), 60, 90), 0xFF0000u);   // paper (10, 15)
     EXPECT_EQ(PixelAt(rendered->image.get(), 180, 90), 0xFFFFFFu);  // paper (30, 15)
+}
+
+// Without limits (R12) the page holds the paper space's entities and the viewports' frames, not
+// the model beyond them: the 38 x 28 border with the margin around extents (2 % of its width on
+// each side), where the twisted viewport's lines would reach x = 50.
+TEST(PaperLayout, WithoutLimitsThePageIsWhatThePaperHolds)
+{
+    const auto loaded = readDxfFile(MARVO_SOURCE_DIR "/tests/platform/render/data/layout_r12.dxf");
+    ASSERT_TRUE(loaded.ok()) << loaded.error();
+    RenderOptions options;
+    options.layout = "Layout1";
+    const Expected<RenderedImage> rendered = RenderImage(**loaded, options);
+    ASSERT_TRUE(rendered.ok()) << rendered.error();
+    EXPECT_NEAR(static_cast<double>(rendered->report.width) / rendered->report.height, 39.52 / 29.52, 0.002);
 }
 
 TEST(PaperLayout, AnUnknownNameIsRefusedWithTheLayoutsTheDrawingHas)

@@ -101,8 +101,8 @@ void DrawingWalker::drawEntity(ZcDbObjectId id, const BlockContext& context)
         if (entity->isVisible()) drawReference(*reference, look, context);
         return;
     }
-    // Only the paper space's own viewports are windows onto the model space; their content shows
-    // even when the layer of their frame is off.
+    // Viewports standing on the paper itself are windows onto the model space, those in blocks or
+    // in the model space are not; what they show appears even when the layer of their frame is off.
     if (!modelSpace_.isNull() && IsViewport(*entity.object())) {
         if (!viewport_ && context.depth == 0 && entity->isVisible()) drawViewport(*entity.object(), look);
         return;

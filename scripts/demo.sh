@@ -51,6 +51,8 @@ for plan in out/*.dxf; do
   build/hosts/marvo/marvo render "$plan" -o "${plan%.dxf}.png"
   build/hosts/marvo/marvo render "$plan" -o "${plan%.dxf}.pdf"
 done
+# The marked road as handed in: an A3 sheet at 1:500.
+build/hosts/marvo/marvo render out/marking_lines.dxf --paper A3 --scale 1:500 -o out/marking_lines-A3.pdf
 
 # The bill of quantities of every plan with descriptions, for a spreadsheet and for reviewers.
 for plan in out/marking_lines.dxf out/arrow.dxf out/sign_boards.dxf out/sign_boards_marked.dxf \

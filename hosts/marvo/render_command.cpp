@@ -11,6 +11,7 @@
 
 #include "platform/db/drawing_units.h"
 #include "platform/dxf/dxf_reader.h"
+#include "platform/render/progress_line.h"
 #include "platform/render/renderer.h"
 
 namespace {
@@ -166,7 +167,14 @@ int RunRenderCommand(const std::vector<std::string>& args)
         std::cerr << "marvo render: " << error << "\n" << kUsage;
         return 2;
     }
-    const Expected<std::unique_ptr<ZcDbDatabase>> loaded = readDxfFile(request.plan);
+    // The progress lines rewrite themselves: only a terminal shows that as one line.
+    std::ostream* progress = isatty(STDERR_FILENO) ? &std::cerr : nullptr;
+    const Expected<std::unique_ptr<ZcDbDatabase>> loaded = [&] {
+        ProgressLine loading(progress, "Loading " + request.plan);
+        return readDxfFile(request.plan, [&](std::size_t done, std::size_t total) {
+            loading.update(done, total);
+        });
+    }();
     if (!loaded.ok()) {
         std::cerr << "marvo render: " << loaded.error() << "\n";
         return 1;
@@ -178,8 +186,7 @@ int RunRenderCommand(const std::vector<std::string>& args)
                       << " gives no drawing units ($INSUNITS): 1:" << request.ratio << " taken in metres\n";
         request.options.scale = request.ratio * unitsPerMetre.value_or(1.0) / 1000.0;
     }
-    // The progress line rewrites itself: only a terminal shows that as one line.
-    request.options.progress = isatty(STDERR_FILENO) ? &std::cerr : nullptr;
+    request.options.progress = progress;
     request.options.progressLabel = "Rendering " + request.plan;
     const Expected<RenderReport> report = RenderDrawing(**loaded, request.output, request.options);
     if (!report.ok()) {

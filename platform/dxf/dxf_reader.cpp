@@ -468,7 +468,8 @@ void SectionReader::ensureBasics()
 }
 
 // Reads the drawing's text into an empty database; the error when it is no drawing we read.
-Error readInto(ZcDbDatabase& db, std::string text, const std::string& fileName)
+Error readInto(ZcDbDatabase& db, std::string text, const std::string& fileName,
+               const ReadProgress& progress = {})
 {
     if (text.rfind("AutoCAD Binary DXF", 0) == 0)
         return Error(fileName, 1, "binary DXF is not supported, expected an ASCII DXF drawing");
@@ -478,7 +479,7 @@ Error readInto(ZcDbDatabase& db, std::string text, const std::string& fileName)
         text = decodeLegacyText(text, headerValue(text, "$DWGCODEPAGE"));
     db.setVersion(version);
     try {
-        DxfTagReader reader(text, fileName);
+        DxfTagReader reader(text, fileName, progress);
         SectionReader sections(reader, db);
         sections.readFile();
     } catch (const DxfReadError& e) {
@@ -519,20 +520,21 @@ Expected<std::string> readFileText(const std::string& path)
 
 }  // namespace
 
-Expected<std::unique_ptr<ZcDbDatabase>> readDxfText(std::string text, const std::string& fileName)
+Expected<std::unique_ptr<ZcDbDatabase>> readDxfText(std::string text, const std::string& fileName,
+                                                    const ReadProgress& progress)
 {
     auto db = std::make_unique<ZcDbDatabase>(false);
-    if (Error error = readInto(*db, std::move(text), fileName); error.failed())
+    if (Error error = readInto(*db, std::move(text), fileName, progress); error.failed())
         return error;
     return db;
 }
 
-Expected<std::unique_ptr<ZcDbDatabase>> readDxfFile(const std::string& path)
+Expected<std::unique_ptr<ZcDbDatabase>> readDxfFile(const std::string& path, const ReadProgress& progress)
 {
     Expected<std::string> text = readFileText(path);
     if (!text.ok())
         return text.error();
-    return readDxfText(std::move(*text), path);
+    return readDxfText(std::move(*text), path, progress);
 }
 
 Zcad::ErrorStatus ZcDbDatabase::readDwgFile(const std::string& fileName)

@@ -66,6 +66,8 @@ void DxfTagReader::fail(int line, const std::string& message) const
 
 bool DxfTagReader::scan(DxfTag& tag)
 {
+    // Told now and then: a call for every group would cost more than reading it.
+    if (progress_ && ++scanned_ % 4096 == 0) progress_(pos_, text_.size());
     while (pos_ < text_.size()) {
         const std::string_view codeText = trimmed(nextLine());
         if (codeText.empty() && pos_ >= text_.size())

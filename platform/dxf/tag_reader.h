@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,9 +15,15 @@ struct DxfTag {
 
 // Scans a file's text group by group without copying. Errors (a code that is not a number, a
 // file that ends inside a group) are thrown as DxfReadError.
+// How far a reading has come: bytes read of the whole.
+using ReadProgress = std::function<void(std::size_t done, std::size_t total)>;
+
 class DxfTagReader {
 public:
-    DxfTagReader(std::string_view text, std::string file) : text_(text), file_(std::move(file)) {}
+    DxfTagReader(std::string_view text, std::string file, ReadProgress progress = {})
+        : text_(text), file_(std::move(file)), progress_(std::move(progress))
+    {
+    }
 
     // The next group; false at the end of the text.
     bool next(DxfTag& tag);
@@ -31,8 +38,10 @@ private:
 
     std::string_view text_;
     std::string file_;
+    ReadProgress progress_;
     std::size_t pos_ = 0;
     int line_ = 0;
+    std::size_t scanned_ = 0;
     DxfTag peeked_;
     bool hasPeeked_ = false;
 };

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/dxf/dxf_reader.h"
 #include "tests/platform/dxf/dxf_test_support.h"
@@ -36,6 +38,28 @@ TEST(ReadDxfFile, APipeIsReadToItsEnd)
     writer.join();
     std::filesystem::remove(pipe);
     ASSERT_TRUE(result.ok()) << result.error().text();
+}
+
+// A long reading tells how far it has come, in bytes of the whole, steadily forward.
+TEST(ReadDxfText, TellsItsProgress)
+{
+    std::string text = "  0\nSECTION\n  2\nENTITIES\n";
+    for (int i = 0; i < 2000; ++i)
+        text += "  0\nPOINT\n  8\n0\n 10\n1.0\n 20\n2.0\n 30\n0.0\n";
+    text += "  0\nENDSEC\n  0\nEOF\n";
+    std::vector<std::pair<std::size_t, std::size_t>> told;
+    const auto result = readDxfText(text, "points.dxf", [&](std::size_t done, std::size_t total) {
+        told.emplace_back(done, total);
+    });
+    ASSERT_TRUE(result.ok()) << result.error().text();
+    ASSERT_GE(told.size(), 2u);
+    for (std::size_t i = 0; i < told.size(); ++i) {
+        EXPECT_EQ(told[i].second, text.size());
+        EXPECT_LE(told[i].first, text.size());
+        if (i > 0) {
+            EXPECT_GT(told[i].first, told[i - 1].first);
+        }
+    }
 }
 
 }  // namespace

@@ -392,6 +392,25 @@ TEST_F(GoldenPicture, PaperSpaceLayoutShowsTheModelThroughItsViewports)
     ExpectDataFileLooksLikeGolden("layout_r12.dxf", r12, "layout.png");
 }
 
+// The main job's marked road (data/marked_road.dxf, in metres) at 1:500 on an A3 landscape sheet,
+// centred on its extents inside the margin.
+TEST_F(GoldenPicture, MarkedRoadOnAnA3SheetAtOneTo500)
+{
+    const auto loaded = readDxfFile(MARVO_SOURCE_DIR "/tests/platform/render/data/marked_road.dxf");
+    ASSERT_TRUE(loaded.ok()) << loaded.error();
+    RenderOptions options;
+    options.paper = PaperSize{420, 297};
+    options.scale = 0.5;  // drawing units (metres) per millimetre on paper
+    options.dpi = 40;
+    const auto rendered = RenderImage(**loaded, options);
+    ASSERT_TRUE(rendered.ok()) << rendered.error();
+    EXPECT_EQ(rendered->report.width, 661);
+    EXPECT_EQ(rendered->report.height, 468);
+    ExpectGoldenPicture(rendered->image.get(),
+                        std::filesystem::path(MARVO_SOURCE_DIR) / "tests/platform/render/golden/marked_road_a3.png",
+                        std::filesystem::path(MARVO_BINARY_DIR) / "render-test-output");
+}
+
 INSTANTIATE_TEST_SUITE_P(Entities, GoldenPicture, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,6 +2,7 @@
 # Builds and runs every test twice: a normal build, then one under AddressSanitizer and
 # UndefinedBehaviorSanitizer. The checks over the LibreCAD corpus run in the normal build only:
 # the sanitizer build replays the fuzz corpus, and the corpus would only take it longer.
+# Last, the build a packager makes: Release, without the tests (built, not run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 phases=()
@@ -25,6 +26,8 @@ for variant in normal sanitize; do
   phase "$variant tests" env ASAN_OPTIONS=detect_leaks=0 \
     ctest --test-dir "$dir" --output-on-failure -j"$jobs" "${exclude[@]}"
 done
+phase "release configure" cmake -S . -B build-test-release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+phase "release build" cmake --build build-test-release -j"$jobs"
 echo "Phase times:"
 printf '  %s\n' "${phases[@]}"
 echo "  total: $SECONDS s"

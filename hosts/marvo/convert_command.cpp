@@ -1,20 +1,37 @@
+#include <memory>
+
+#include <CLI/CLI.hpp>
+
 #include "hosts/marvo/dxf_version_option.h"
-#include "hosts/marvo/options.h"
+#include "hosts/marvo/standard_streams.h"
 #include "hosts/marvo/subcommands.h"
 #include "platform/db/database.h"
-#include "platform/dxf/dxf_reader.h"
 
-int ConvertCommand(const std::vector<std::string>& args)
+namespace {
+
+struct ConvertRequest {
+    std::string input, output, version;
+};
+
+int Convert(const ConvertRequest& request)
 {
-    const Expected<Arguments> parsed = ParseArguments(args, {"-o", kDxfVersionOption});
-    if (!parsed.ok())
-        return Fail(parsed.error());
-    const std::optional<std::string> output = parsed->Option("-o");
-    if (parsed->positional.size() != 1 || !output)
-        return Fail("usage: marvo convert IN.dxf -o OUT.dxf [--dxf-version VERSION]");
-    const Expected<std::unique_ptr<ZcDbDatabase>> drawing = readDxfFile(parsed->positional[0]);
+    const Expected<std::unique_ptr<ZcDbDatabase>> drawing = ReadDrawing(request.input);
     if (!drawing.ok())
         return Fail(drawing.error());
-    const Error error = SaveDrawingInVersion(**drawing, *parsed, *output);
+    const Error error = SaveDrawingInVersion(**drawing, request.version, request.output);
     return error.failed() ? Fail(error) : 0;
+}
+
+}  // namespace
+
+void AddConvertCommand(CLI::App& program, int& status)
+{
+    CLI::App* convert = program.add_subcommand("convert", "loads and saves a drawing (nothing is lost)");
+    auto request = std::make_shared<ConvertRequest>();
+    convert->add_option("IN.dxf", request->input, "the drawing, - for standard input")->required();
+    convert->add_option("-o,--output", request->output, "the drawing saved, - for standard output")
+        ->type_name("OUT.dxf")
+        ->required();
+    AddDxfVersionOption(*convert, request->version);
+    convert->callback([&status, request] { status = Convert(*request); });
 }

@@ -1,9 +1,14 @@
 #include "hosts/marvo/dxf_version_option.h"
 
+#include <CLI/CLI.hpp>
+
+#include "hosts/marvo/standard_streams.h"
 #include "platform/db/database.h"
 #include "platform/dxf/dxf_writer.h"
 
 namespace {
+
+const std::string kDxfVersionOption = "--dxf-version";
 
 struct VersionChoice {
     const char* name;
@@ -25,31 +30,45 @@ std::string ChoiceNames()
     return names;
 }
 
-// Sets the version the option names, or says why it is refused.
-Error ApplyVersion(ZcDbDatabase& database, const std::string& name)
+const VersionChoice* ChoiceNamed(const std::string& name)
 {
-    for (const VersionChoice& choice : kChoices) {
-        if (name != choice.name)
-            continue;
-        // An older version would drop what the drawing holds beyond it (objects, classes).
-        if (choice.version < database.version())
-            return Error(kDxfVersionOption + " " + name + ": the drawing is " +
-                         dxfVersionName(database.version()) + ", a version can only be raised");
-        database.setVersion(choice.version);
-        return {};
-    }
-    return Error(kDxfVersionOption + " " + name + ": expected one of " + ChoiceNames());
+    for (const VersionChoice& choice : kChoices)
+        if (name == choice.name)
+            return &choice;
+    return nullptr;
+}
+
+// Sets the version the option names, or says why it is refused.
+Error ApplyVersion(ZcDbDatabase& database, const VersionChoice& choice)
+{
+    // An older version would drop what the drawing holds beyond it (objects, classes).
+    if (choice.version < database.version())
+        return Error(kDxfVersionOption + " " + choice.name + ": the drawing is " +
+                     dxfVersionName(database.version()) + ", a version can only be raised");
+    database.setVersion(choice.version);
+    return {};
 }
 
 }  // namespace
 
-Error SaveDrawingInVersion(ZcDbDatabase& database, const Arguments& parsed, const std::string& path)
+void AddDxfVersionOption(CLI::App& subcommand, std::string& version)
 {
-    if (const auto name = parsed.Option(kDxfVersionOption))
-        if (Error error = ApplyVersion(database, *name); error.failed())
+    const auto known = [](const std::string& name) {
+        return ChoiceNamed(name) ? std::string() : name + ": expected one of " + ChoiceNames();
+    };
+    subcommand.add_option(kDxfVersionOption, version,
+                          "save in this version (" + ChoiceNames() + "), not older than the drawing's")
+        ->type_name("VERSION")
+        ->check(CLI::Validator(known, ""));
+}
+
+Error SaveDrawingInVersion(ZcDbDatabase& database, const std::string& version, const std::string& path)
+{
+    if (const VersionChoice* choice = ChoiceNamed(version))
+        if (Error error = ApplyVersion(database, *choice); error.failed())
             return error;
     if (const Error why = dxfVersionRefusal(database); why.failed())
         return Error(path, 0,
                      "cannot save: " + why.message() + "; " + kDxfVersionOption + " R2013 saves it as R2013");
-    return writeDxfFile(database, path);
+    return WriteDrawing(database, path);
 }

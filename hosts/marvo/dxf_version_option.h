@@ -2,13 +2,17 @@
 
 #include <string>
 
-#include "hosts/marvo/options.h"
+#include "platform/sys/error.h"
 
 class ZcDbDatabase;
 
-// The option that picks the version a drawing is saved in ("--dxf-version R2013").
-inline const std::string kDxfVersionOption = "--dxf-version";
+namespace CLI {
+class App;
+}
 
-// Saves the drawing in the version the option names, else in its own. A drawing its version
-// cannot hold is refused with the option that saves it.
-Error SaveDrawingInVersion(ZcDbDatabase& database, const Arguments& parsed, const std::string& path);
+// --dxf-version VERSION: the version a drawing is saved in ("--dxf-version R2013").
+void AddDxfVersionOption(CLI::App& subcommand, std::string& version);
+
+// Saves the drawing in the version given (its own when empty) to a file or, for "-", to
+// standard output. A drawing its version cannot hold is refused with the option that saves it.
+Error SaveDrawingInVersion(ZcDbDatabase& database, const std::string& version, const std::string& path);

@@ -1,14 +1,16 @@
 #include <iostream>
 #include <map>
+#include <memory>
 
-#include "hosts/marvo/options.h"
+#include <CLI/CLI.hpp>
+
+#include "hosts/marvo/standard_streams.h"
 #include "hosts/marvo/subcommands.h"
 #include "platform/db/block_table.h"
 #include "platform/db/database.h"
 #include "platform/db/entity.h"
 #include "platform/db/layer_table.h"
 #include "platform/db/object_pointer.h"
-#include "platform/dxf/dxf_reader.h"
 #include "platform/ed/entity_type_name.h"
 
 namespace {
@@ -75,23 +77,26 @@ std::vector<std::string> BlockNames(const ZcDbDatabase& db)
     return names;
 }
 
-}  // namespace
-
-int InfoCommand(const std::vector<std::string>& args)
+int ShowInfo(const std::string& plan)
 {
-    const Expected<Arguments> parsed = ParseArguments(args, {});
-    if (!parsed.ok())
-        return Fail(parsed.error());
-    if (parsed->positional.size() != 1)
-        return Fail("usage: marvo info PLAN.dxf");
-    const Expected<std::unique_ptr<ZcDbDatabase>> drawing = readDxfFile(parsed->positional[0]);
+    const Expected<std::unique_ptr<ZcDbDatabase>> drawing = ReadDrawing(plan);
     if (!drawing.ok())
         return Fail(drawing.error());
     const ZcDbDatabase& db = **drawing;
-    std::cout << "file: " << parsed->positional[0] << "\n";
+    std::cout << "file: " << plan << "\n";
     std::cout << "version: " << dxfVersionName(db.version()) << "\n";
     PrintLayouts(db);
     PrintList("layers", RecordNames<ZcDbLayerTable>(db.layerTableId()));
     PrintList("blocks", BlockNames(db));
     return 0;
+}
+
+}  // namespace
+
+void AddInfoCommand(CLI::App& program, int& status)
+{
+    CLI::App* info = program.add_subcommand("info", "version, entities per type and layout, layers, blocks");
+    auto plan = std::make_shared<std::string>();
+    info->add_option("PLAN.dxf", *plan, "the drawing, - for standard input")->required();
+    info->callback([&status, plan] { status = ShowInfo(*plan); });
 }

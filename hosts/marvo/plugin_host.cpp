@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "hosts/marvo/standard_streams.h"
 #include "platform/db/database.h"
 #include "platform/sys/plugin_module.h"
 #include "platform/sys/registry.h"
@@ -51,4 +52,15 @@ Expected<std::unique_ptr<PluginModule>> LoadPlugin(const std::string& language, 
         return Error("plug-in " + file.string() + " not found");
     zcdbSetWorkingDatabase(&database);
     return PluginModule::Load(file.string());
+}
+
+Expected<DrawingAtWork> OpenDrawingAtWork(const std::string& path, const std::string& language)
+{
+    Expected<std::unique_ptr<ZcDbDatabase>> drawing = OpenDrawing(path);
+    if (!drawing.ok())
+        return drawing.error();
+    Expected<std::unique_ptr<PluginModule>> plugin = LoadPlugin(language, **drawing);
+    if (!plugin.ok())
+        return plugin.error();
+    return DrawingAtWork{std::move(*drawing), std::move(*plugin)};
 }

@@ -3,8 +3,11 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
-#include "hosts/marvo/options.h"
+#include <CLI/CLI.hpp>
+
+#include "hosts/marvo/common_options.h"
 #include "hosts/marvo/plugin_host.h"
 #include "hosts/marvo/quantities/bill_files.h"
 #include "hosts/marvo/quantities/plan_contents.h"
@@ -16,22 +19,18 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: marvo quantities PLAN.dxf [-o OUT.csv|OUT.md|OUT.pdf] [--lang en|pl]\n"
-    "  The bill of quantities of a plan from its description blocks and its signs, arrows,\n"
-    "  signal heads and posts, by destination; Markdown on standard output without -o.\n"
-    "  --lang     the language of the column titles and the drawing's default block names\n"
-    "exit status: 0 done, 1 the plan or the output failed, 2 wrong arguments,\n"
-    "  3 written, but an attribute is not a number (listed as unreadable)\n";
+constexpr const char* kDescription =
+    "the bill of quantities of a plan from its description blocks and its signs, arrows, signal "
+    "heads and posts, by destination; Markdown on standard output without -o";
+constexpr const char* kFooter =
+    "Exit status: 0 done; 1 the plan or the output failed; 2 wrong arguments; 3 written, but an "
+    "attribute is not a number (listed as unreadable).";
 
-constexpr int kUsageStatus = 2;
 constexpr int kUnreadableStatus = 3;
 
-int UsageError(const std::string& message)
-{
-    std::cerr << "marvo quantities: " << message << "\n" << kUsage;
-    return kUsageStatus;
-}
+struct QuantitiesRequest {
+    std::string plan, output, language;
+};
 
 // The plan's name and the day it was last saved.
 std::string Subtitle(const std::filesystem::path& plan)
@@ -54,28 +53,18 @@ void ReportFindings(const BillTable& table, const std::string& plan)
                       << line.cells[kNoteColumn] << "\n";
 }
 
-}  // namespace
-
-int QuantitiesCommand(const std::vector<std::string>& args)
+int Quantities(const QuantitiesRequest& request)
 {
-    for (const std::string& arg : args)
-        if (arg == "--help") {
-            std::cout << kUsage;
-            return 0;
-        }
-    const Expected<Arguments> parsed = ParseArguments(args, {"-o", "--lang"});
-    if (!parsed.ok()) return UsageError(parsed.error().text());
-    if (parsed->positional.size() != 1) return UsageError("one plan, please: PLAN.dxf");
-    const std::string plan = parsed->positional[0];
-    const std::optional<std::string> output = parsed->Option("-o");
-    if (output && *output != "-" && !BillFormatOf(*output))
-        return UsageError("-o " + *output + ": the bill must be a .csv, .md or .pdf file");
+    const std::string& plan = request.plan;
+    const std::string& output = request.output;
+    if (!output.empty() && output != "-" && !BillFormatOf(output))
+        return UsageError("quantities", "-o " + output + ": the bill must be a .csv, .md or .pdf file");
 
     const Expected<std::unique_ptr<ZcDbDatabase>> drawing = readDxfFile(plan);
     if (!drawing.ok()) return Fail(drawing.error());
     // The plug-in build of the language supplies the texts and the default block names.
     ZcDbDatabase scratch;
-    const auto plugin = LoadPlugin(parsed->Option("--lang").value_or("en"), scratch);
+    const auto plugin = LoadPlugin(request.language, scratch);
     if (!plugin.ok()) return Fail(plugin.error());
     zcdbSetWorkingDatabase(drawing->get());
     const DrawingSettings settings = ReadDrawingSettings();
@@ -84,12 +73,26 @@ int QuantitiesCommand(const std::vector<std::string>& args)
                                BuildDestinationTexts());
     const BillTable table = MakeBillTable(bill);
     ReportFindings(table, plan);
-    if (!output || *output == "-") {
+    if (output.empty() || output == "-") {
         WriteBillMarkdown(table, Subtitle(plan), std::cout);
-    } else if (const Error error = WriteBillFile(table, Subtitle(plan), *output); error.failed()) {
+    } else if (const Error error = WriteBillFile(table, Subtitle(plan), output); error.failed()) {
         return Fail(error);
     } else {
-        std::cout << "Wrote " << *output << "\n";
+        std::cout << "Wrote " << output << "\n";
     }
     return bill.hasUnreadable() ? kUnreadableStatus : 0;
+}
+
+}  // namespace
+
+void AddQuantitiesCommand(CLI::App& program, int& status)
+{
+    CLI::App* quantities = program.add_subcommand("quantities", kDescription);
+    quantities->footer(kFooter);
+    auto request = std::make_shared<QuantitiesRequest>();
+    quantities->add_option("PLAN.dxf", request->plan, "the plan")->required();
+    quantities->add_option("-o,--output", request->output, "the bill: .csv, .md or .pdf; - for Markdown on standard output")
+        ->type_name("OUT");
+    AddLanguageOption(*quantities, request->language);
+    quantities->callback([&status, request] { status = Quantities(*request); });
 }

@@ -1,5 +1,3 @@
-#include "hosts/marvo/render_command.h"
-
 #include <unistd.h>
 
 #include <cctype>
@@ -9,6 +7,9 @@
 #include <optional>
 #include <sstream>
 
+#include <CLI/CLI.hpp>
+
+#include "hosts/marvo/subcommands.h"
 #include "platform/db/drawing_units.h"
 #include "platform/dxf/dxf_reader.h"
 #include "platform/render/progress_line.h"
@@ -16,25 +17,34 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: marvo render PLAN.dxf -o OUT.png|svg|pdf [--paper SHEET] [--scale 1:N|S]\n"
-    "                    [--window x0,y0,x1,y1 | --centre x,y] [--dpi N] [--size WxH]\n"
-    "                    [--background white|black] [--layout NAME]\n"
-    "  --paper SHEET   A4, A3, A2, A1 or A0, landscape unless -portrait follows (A3-portrait):\n"
-    "                  the page is the sheet, the drawing inside a 10 mm margin\n"
-    "  --scale 1:N     the drawing at 1:N on paper, from the drawing's units ($INSUNITS;\n"
-    "                  metres when it gives none); or S, drawing units per millimetre on paper\n"
-    "  --window ...    the part of the drawing to show, in drawing units; default its extents\n"
-    "  --centre x,y    with a sheet and a scale: the drawing point in the middle of the sheet\n"
-    "  --dpi N         PNG pixels per inch (default 96)\n"
-    "  --size WxH      picture size in pixels (points for PDF); default 2000 on the long side\n"
-    "                  (A3 for PDF)\n"
-    "  --background    white (default) or black; colour 7 is drawn in the opposite\n"
-    "  --layout NAME   Model (default), or a paper space layout (Layout1 …): its sheet with the\n"
-    "                  model space through its viewports\n";
+// The options after the drawing: name, value shown in the help, what it does.
+struct RenderOption {
+    const char* name;
+    const char* value;
+    const char* help;
+};
+
+constexpr RenderOption kOptions[] = {
+    {"-o,--output", "OUT.png|svg|pdf", "the picture; its kind from the extension"},
+    {"--paper", "SHEET",
+     "A4, A3, A2, A1 or A0, landscape unless -portrait follows (A3-portrait): the page is the "
+     "sheet, the drawing inside a 10 mm margin"},
+    {"--scale", "1:N|S",
+     "the drawing at 1:N on paper, from the drawing's units ($INSUNITS; metres when it gives "
+     "none); or S, drawing units per millimetre on paper"},
+    {"--window", "x0,y0,x1,y1", "the part of the drawing to show, in drawing units; default its extents"},
+    {"--centre", "x,y", "with a sheet and a scale: the drawing point in the middle of the sheet"},
+    {"--dpi", "N", "PNG pixels per inch (default 96)"},
+    {"--size", "WxH", "picture size in pixels (points for PDF); default 2000 on the long side (A3 for PDF)"},
+    {"--background", "white|black", "white (default) or black; colour 7 is drawn in the opposite"},
+    {"--layout", "NAME",
+     "Model (default), or a paper space layout (Layout1 …): its sheet with the model space "
+     "through its viewports"},
+};
 
 struct RenderRequest {
     std::string plan, output;
+    std::vector<std::string> given;  // the value of each option in kOptions, empty when absent
     RenderOptions options;
     double ratio = 0.0;  // N of a scale 1:N; 0 when none was given
 };
@@ -88,8 +98,9 @@ std::optional<std::vector<double>> Numbers(const std::string& text, char sep, si
 // Applies one option with its value; the error names the option and the value when wrong.
 Error ApplyOption(const std::string& name, const std::string& value, RenderRequest& r)
 {
-    const std::string bad = name + " " + value + ": ";
-    if (name == "-o") {
+    const std::string shown = name.substr(0, name.find(','));
+    const std::string bad = shown + " " + value + ": ";
+    if (name == "-o,--output") {
         if (!PictureFormatOf(value)) return Error(bad + "the picture must be a .png, .svg or .pdf file");
         r.output = value;
     } else if (name == "--size") {
@@ -130,27 +141,17 @@ Error ApplyOption(const std::string& name, const std::string& value, RenderReque
         r.options.background = value == "black" ? Background::kBlack : Background::kWhite;
     } else if (name == "--layout") {
         r.options.layout = value;
-    } else {
-        return Error("unknown option " + name);
     }
     return {};
 }
 
-Error Parse(const std::vector<std::string>& args, RenderRequest& r)
+// Applies the options given, then checks how they go together.
+Error Check(RenderRequest& r)
 {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.size() > 1 && arg[0] == '-') {
-            if (i + 1 >= args.size()) return Error(arg + ": a value must follow");
-            if (Error error = ApplyOption(arg, args[++i], r); error.failed()) return error;
-        } else if (r.plan.empty()) {
-            r.plan = arg;
-        } else {
-            return Error("one drawing only: " + arg);
-        }
-    }
-    if (r.plan.empty()) return Error("which drawing? PLAN.dxf is missing");
-    if (r.output.empty()) return Error("where to? -o OUT.png|svg|pdf is missing");
+    for (std::size_t i = 0; i < std::size(kOptions); ++i)
+        if (!r.given[i].empty())
+            if (Error error = ApplyOption(kOptions[i].name, r.given[i], r); error.failed())
+                return error;
     if (r.options.paper && r.options.width > 0) return Error("--paper and --size: the sheet gives the size, choose one");
     if (r.options.centre && r.options.window) return Error("--centre and --window: choose one");
     if (r.options.centre && !(r.options.paper && (r.ratio > 0 || r.options.scale > 0)))
@@ -158,15 +159,10 @@ Error Parse(const std::vector<std::string>& args, RenderRequest& r)
     return {};
 }
 
-}  // namespace
-
-int RunRenderCommand(const std::vector<std::string>& args)
+int Render(RenderRequest& request)
 {
-    RenderRequest request;
-    if (const Error error = Parse(args, request); error.failed()) {
-        std::cerr << "marvo render: " << error << "\n" << kUsage;
-        return 2;
-    }
+    if (const Error error = Check(request); error.failed())
+        return UsageError("render", error.text());
     // The progress lines rewrite themselves: only a terminal shows that as one line.
     std::ostream* progress = isatty(STDERR_FILENO) ? &std::cerr : nullptr;
     const Expected<std::unique_ptr<ZcDbDatabase>> loaded = [&] {
@@ -198,4 +194,19 @@ int RunRenderCommand(const std::vector<std::string>& args)
     std::cout << "Wrote " << request.output << " (" << report->width << " x " << report->height
               << ")\n";
     return 0;
+}
+
+}  // namespace
+
+void AddRenderCommand(CLI::App& program, int& status)
+{
+    CLI::App* render = program.add_subcommand("render", "a picture of the drawing: PNG, SVG or PDF");
+    render->footer("Exit status: 0 drawn; 1 the drawing or the picture failed; 2 wrong arguments.");
+    auto request = std::make_shared<RenderRequest>();
+    request->given.resize(std::size(kOptions));
+    render->add_option("PLAN.dxf", request->plan, "the drawing")->required();
+    for (std::size_t i = 0; i < std::size(kOptions); ++i)
+        render->add_option(kOptions[i].name, request->given[i], kOptions[i].help)->type_name(kOptions[i].value);
+    render->get_option("-o")->required();
+    render->callback([&status, request] { status = Render(*request); });
 }

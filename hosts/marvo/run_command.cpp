@@ -1,105 +1,103 @@
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <memory>
 
+#include <CLI/CLI.hpp>
+
+#include "hosts/marvo/common_options.h"
 #include "hosts/marvo/dxf_version_option.h"
-#include "hosts/marvo/options.h"
 #include "hosts/marvo/plugin_host.h"
+#include "hosts/marvo/standard_streams.h"
 #include "hosts/marvo/subcommands.h"
 #include "platform/db/database.h"
 #include "platform/ed/command_stack.h"
 #include "platform/ed/transcript.h"
-#include "platform/dxf/dxf_reader.h"
 #include "platform/script/script_runner.h"
 #include "platform/sys/plugin_module.h"
 
 namespace {
 
-// The drawing given, or a new one when none is.
-Expected<std::unique_ptr<ZcDbDatabase>> OpenDrawing(const std::optional<std::string>& path)
-{
-    if (!path)
-        return std::make_unique<ZcDbDatabase>();
-    return readDxfFile(*path);
-}
+constexpr const char* kRunFooter =
+    "The command window of the run goes to standard output, or to standard error when -o is -.\n"
+    "Exit status: 0 done; 1 the script, the drawing or the output failed, or a script line did "
+    "not fit what was waiting; 2 wrong arguments; 4 a command reported an error on the command "
+    "line (\"Error selecting the entity!\"): standard error names the script line, and -o is "
+    "not written unless --keep-going.";
 
-std::optional<std::string> ReadText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+struct RunRequest {
+    std::string script, drawing, output, language, version;
+    bool keepGoing = false;
+};
 
-}  // namespace
-
-int RunCommand(const std::vector<std::string>& args)
+int Run(const RunRequest& request)
 {
-    const Expected<Arguments> parsed = ParseArguments(args, {"-d", "-o", "--lang", kDxfVersionOption});
-    if (!parsed.ok())
-        return Fail(parsed.error());
-    if (parsed->positional.size() != 1)
-        return Fail("usage: marvo run SCRIPT [-d IN.dxf] [-o OUT.dxf] [--lang en|pl] "
-                    "[--dxf-version VERSION]");
-    const std::optional<std::string> script = ReadText(parsed->positional[0]);
-    if (!script)
-        return Fail("cannot read the script " + parsed->positional[0]);
-    const Expected<std::unique_ptr<ZcDbDatabase>> drawing = OpenDrawing(parsed->Option("-d"));
-    if (!drawing.ok())
-        return Fail(drawing.error());
-    const auto plugin = LoadPlugin(parsed->Option("--lang").value_or("en"), **drawing);
-    if (!plugin.ok())
-        return Fail(plugin.error());
+    if (request.script == kStandardStream && request.drawing == kStandardStream)
+        return UsageError("run", "the script and the drawing cannot both come from standard input");
+    const Expected<std::string> script = ReadText(request.script);
+    if (!script.ok())
+        return Fail("cannot read the script " + request.script);
+    const Expected<DrawingAtWork> work = OpenDrawingAtWork(request.drawing, request.language);
+    if (!work.ok())
+        return Fail(work.error());
+    ZcDbDatabase& drawing = *work->drawing;
+    const std::string scriptName = request.script == kStandardStream ? "standard input" : request.script;
     ScriptCursor cursor(*script);
-    StreamTranscript transcript(std::cout, true);
-    if (const Error error = RunCommandLines(**drawing, cursor, transcript); error.failed())
-        return Fail(parsed->positional[0] + ": " + error.text());
-    const std::optional<std::string> output = parsed->Option("-o");
-    if (!output)
-        return 0;
-    const Error saveError = SaveDrawingInVersion(**drawing, *parsed, *output);
-    return saveError.failed() ? Fail(saveError) : 0;
+    // A drawing written to standard output leaves the command window the other stream.
+    StreamTranscript transcript(request.output == kStandardStream ? std::cerr : std::cout, true);
+    const CommandLinesRun run = RunCommandLines(
+        drawing, cursor, transcript, request.keepGoing ? OnCommandError::kKeepGoing : OnCommandError::kStop);
+    for (const std::string& error : run.commandErrors)
+        Fail(scriptName + ": " + error);
+    // Without --keep-going the first error a command reports stops the run, and nothing is saved.
+    const bool stoppedByCommand = !request.keepGoing && !run.commandErrors.empty();
+    if (run.error.failed() && !stoppedByCommand)
+        return Fail(scriptName + ": " + run.error.text());
+    if (stoppedByCommand && !request.output.empty())
+        std::cerr << "marvo run: " << request.output << " was not written (--keep-going saves it anyway)\n";
+    if (stoppedByCommand)
+        return kCommandErrorStatus;
+    const int status = run.commandErrors.empty() ? 0 : kCommandErrorStatus;
+    if (request.output.empty()) {
+        std::cerr << "marvo run: the drawing was not saved (no -o OUT.dxf)\n";
+        return status;
+    }
+    const Error saveError = SaveDrawingInVersion(drawing, request.version, request.output);
+    return saveError.failed() ? Fail(saveError) : status;
 }
 
-int ShellCommand(const std::vector<std::string>& args)
+int ListCommands(const std::string& language)
 {
-    const Expected<Arguments> parsed = ParseArguments(args, {"--lang"});
-    if (!parsed.ok())
-        return Fail(parsed.error());
-    if (parsed->positional.size() > 1)
-        return Fail("usage: marvo shell [IN.dxf] [--lang en|pl]");
-    const Expected<std::unique_ptr<ZcDbDatabase>> drawing =
-        OpenDrawing(parsed->positional.empty() ? std::nullopt : std::optional(parsed->positional[0]));
-    if (!drawing.ok())
-        return Fail(drawing.error());
-    const auto plugin = LoadPlugin(parsed->Option("--lang").value_or("en"), **drawing);
-    if (!plugin.ok())
-        return Fail(plugin.error());
-    ScriptCursor cursor([]() -> std::optional<std::string> {
-        std::string line;
-        if (!std::getline(std::cin, line))
-            return std::nullopt;
-        return line;
-    });
-    StreamTranscript transcript(std::cout, false);
-    RunSession(**drawing, cursor, transcript);
-    return 0;
-}
-
-int CommandsCommand(const std::vector<std::string>& args)
-{
-    const Expected<Arguments> parsed = ParseArguments(args, {"--lang"});
-    if (!parsed.ok())
-        return Fail(parsed.error());
-    if (!parsed->positional.empty())
-        return Fail("usage: marvo commands [--lang en|pl]");
     ZcDbDatabase database;
-    const auto plugin = LoadPlugin(parsed->Option("--lang").value_or("en"), database);
+    const auto plugin = LoadPlugin(language, database);
     if (!plugin.ok())
         return Fail(plugin.error());
     for (const ZcEdCommand* command : zcedRegCmds()->commands())
         std::cout << command->globalName << "\n";
     return 0;
+}
+
+}  // namespace
+
+void AddRunCommand(CLI::App& program, int& status)
+{
+    CLI::App* run = program.add_subcommand("run", "runs a script against a drawing and saves the result");
+    run->footer(kRunFooter);
+    auto request = std::make_shared<RunRequest>();
+    run->add_option("SCRIPT", request->script, "the script, - for standard input")->required();
+    run->add_option("-d,--drawing", request->drawing, "the drawing to start from (DXF, - for standard input); a new one when absent")
+        ->type_name("IN.dxf");
+    run->add_option("-o,--output", request->output, "where the drawing is saved (DXF, - for standard output)")
+        ->type_name("OUT.dxf");
+    run->add_flag("--keep-going", request->keepGoing,
+                  "go on after an error a command reports, and save; the status is still 4");
+    AddLanguageOption(*run, request->language);
+    AddDxfVersionOption(*run, request->version);
+    run->callback([&status, request] { status = Run(*request); });
+}
+
+void AddCommandsCommand(CLI::App& program, int& status)
+{
+    CLI::App* commands = program.add_subcommand("commands", "lists the commands the plug-in build registers");
+    auto language = std::make_shared<std::string>();
+    AddLanguageOption(*commands, *language);
+    commands->callback([&status, language] { status = ListCommands(*language); });
 }

@@ -1,39 +1,24 @@
 #include <iostream>
+#include <memory>
 
+#include <CLI/CLI.hpp>
+
+#include "hosts/marvo/common_options.h"
 #include "hosts/marvo/dxf_version_option.h"
-#include "hosts/marvo/options.h"
 #include "hosts/marvo/plugin_host.h"
+#include "hosts/marvo/standard_streams.h"
 #include "hosts/marvo/settings_values.h"
 #include "hosts/marvo/subcommands.h"
 #include "marvo/settings/settings_writer.h"
 #include "platform/db/database.h"
-#include "platform/dxf/dxf_reader.h"
 #include "platform/sys/plugin_module.h"
 
 namespace {
 
-struct SettingsArguments {
-    Arguments common;                // PLAN.dxf, -o, --lang, --dxf-version
+struct SettingsRequest {
+    std::string plan, output, language, version;
     std::vector<std::string> sets;  // NAME=VALUE of each --set
 };
-
-Expected<SettingsArguments> ParseSettingsArguments(const std::vector<std::string>& args)
-{
-    std::vector<std::string> sets;
-    std::vector<std::string> rest;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != "--set")
-            rest.push_back(args[i]);
-        else if (i + 1 < args.size())
-            sets.push_back(args[++i]);
-        else
-            return Error("option --set needs a value");
-    }
-    Expected<Arguments> common = ParseArguments(rest, {"-o", "--lang", kDxfVersionOption});
-    if (!common.ok())
-        return common.error();
-    return SettingsArguments{std::move(*common), std::move(sets)};
-}
 
 // Applies NAME=VALUE, or says why it is refused.
 Error ApplySet(const std::string& set, DrawingSettings& settings)
@@ -62,42 +47,49 @@ void Show(const DrawingSettings& settings)
     }
 }
 
-}  // namespace
-
-int SettingsCommand(const std::vector<std::string>& args)
+int Settings(const SettingsRequest& request)
 {
-    const Expected<SettingsArguments> parsed = ParseSettingsArguments(args);
-    if (!parsed.ok())
-        return Fail(parsed.error());
-    const Arguments& common = parsed->common;
-    if (common.positional.size() != 1)
-        return Fail("settings needs one drawing: marvo settings PLAN.dxf");
-    const std::optional<std::string> output = common.Option("-o");
-    if (!parsed->sets.empty() && !output)
-        return Fail("--set needs -o OUT.dxf to write the drawing to");
-
-    const Expected<std::unique_ptr<ZcDbDatabase>> drawing = readDxfFile(common.positional[0]);
+    if (!request.sets.empty() && request.output.empty())
+        return UsageError("settings", "--set needs -o OUT.dxf to write the drawing to");
+    const Expected<std::unique_ptr<ZcDbDatabase>> drawing = ReadDrawing(request.plan);
     if (!drawing.ok())
         return Fail(drawing.error());
     // The plug-in build of the language supplies the defaults; it works on a drawing of its own.
     ZcDbDatabase scratch;
-    const auto plugin = LoadPlugin(common.Option("--lang").value_or("en"), scratch);
+    const auto plugin = LoadPlugin(request.language, scratch);
     if (!plugin.ok())
         return Fail(plugin.error());
     zcdbSetWorkingDatabase(drawing->get());
 
     DrawingSettings settings = ReadDrawingSettings();
-    for (const std::string& set : parsed->sets) {
+    for (const std::string& set : request.sets) {
         if (const Error error = ApplySet(set, settings); error.failed())
             return Fail(error);
     }
-    if (!output) {
+    if (request.output.empty()) {
         Show(settings);
         return 0;
     }
     if (const Error error = StoreDrawingSettings(**drawing, settings); error.failed())
         return Fail(error);
-    if (const Error error = SaveDrawingInVersion(**drawing, common, *output); error.failed())
+    if (const Error error = SaveDrawingInVersion(**drawing, request.version, request.output); error.failed())
         return Fail(error);
     return 0;
+}
+
+}  // namespace
+
+void AddSettingsCommand(CLI::App& program, int& status)
+{
+    CLI::App* settings = program.add_subcommand("settings", "shows or writes the drawing's settings record");
+    auto request = std::make_shared<SettingsRequest>();
+    settings->add_option("PLAN.dxf", request->plan, "the drawing, - for standard input")->required();
+    settings->add_option("--set", request->sets, "changes a setting (repeatable; the names as shown)")
+        ->type_name("NAME=VALUE")
+        ->allow_extra_args(false);
+    settings->add_option("-o,--output", request->output, "the drawing saved with the settings, - for standard output")
+        ->type_name("OUT.dxf");
+    AddLanguageOption(*settings, request->language);
+    AddDxfVersionOption(*settings, request->version);
+    settings->callback([&status, request] { status = Settings(*request); });
 }

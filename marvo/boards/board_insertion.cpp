@@ -40,7 +40,7 @@ void InsertBoard(SignBoard& board, Destination destination)
 {
     board.blockName = FreeBoardBlockName(board.blockName);
     if (const std::string fault = BoardNameFault(board.blockName); !fault.empty()) {
-        PrintText(fault);
+        PrintError(fault);
         return;
     }
     DrawingSettings settings = ReadDrawingSettings();

@@ -81,7 +81,7 @@ ZcGeVector3d BottomMiddleShift(const SignBoard& board, const BoardSize& size)
 void Discard(ZcDbBlockReference& reference)
 {
     reference.erase();
-    PrintText(LoadResourceString(ResId::kMsgBoardCannotBePlaced));
+    PrintError(LoadResourceString(ResId::kMsgBoardCannotBePlaced));
 }
 
 bool KeepIfFinite(ZcDbBlockReference& reference)
@@ -154,7 +154,7 @@ std::optional<LeaderEnd> DrawLeader(const ZcGePoint3d& post, const std::string& 
 std::optional<BoardStand> StandAtEnd(const LeaderEnd& leader)
 {
     if (leader.end.x == leader.beforeEnd.x && leader.end.y == leader.beforeEnd.y) {
-        PrintText(LoadResourceString(ResId::kMsgLeaderNoDirection));
+        PrintError(LoadResourceString(ResId::kMsgLeaderNoDirection));
         return std::nullopt;
     }
     return BoardStand{leader.end, LineAngle(leader.end, leader.beforeEnd) + Pi() / 2};

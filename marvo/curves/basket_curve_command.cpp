@@ -5,11 +5,11 @@
 
 #include "marvo/curves/basket_curve.h"
 #include "marvo/resources/resource_ids.h"
+#include "marvo/toolkit/host_commands.h"
 #include "marvo/toolkit/model_space.h"
 #include "marvo/toolkit/point_input.h"
 #include "platform/db/polyline.h"
 #include "platform/ed/input.h"
-#include "platform/ed/output.h"
 #include "platform/sys/resources.h"
 
 namespace {
@@ -50,7 +50,7 @@ void BasketCurveCommand()
     const auto result =
         BuildBasketCurve(corner.radius, corner.firstEdge, corner.intersection, corner.secondEdge);
     if (const auto* failure = std::get_if<BasketCurveFailure>(&result)) {
-        zcutPrintf("%s", LoadResourceString(BasketCurveFailureMessageId(*failure)).c_str());
+        PrintError(LoadResourceString(BasketCurveFailureMessageId(*failure)));
         return;
     }
     Draw(std::get<BasketCurve>(result));

@@ -7,8 +7,8 @@
 #include "marvo/islands/island_build.h"
 #include "marvo/islands/parallel_island.h"
 #include "marvo/islands/triangle_island.h"
+#include "marvo/toolkit/host_commands.h"
 #include "marvo/toolkit/model_space.h"
-#include "platform/ed/output.h"
 #include "platform/sys/resources.h"
 
 namespace {
@@ -23,7 +23,7 @@ void Append(const IslandPolyline& island)
 void Write(const IslandBuild& build)
 {
     if (const auto* failure = std::get_if<IslandFailure>(&build)) {
-        zcutPrintf("%s", LoadResourceString(IslandFailureMessageId(*failure)).c_str());
+        PrintError(LoadResourceString(IslandFailureMessageId(*failure)));
         return;
     }
     for (const IslandPolyline& polyline : std::get<IslandPolylines>(build))

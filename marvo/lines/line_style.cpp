@@ -90,7 +90,7 @@ bool HasDashedSide(const M_Linetype& entry)
 
 void ReportSingle()
 {
-    PrintText(LoadResourceString(ResId::kMsgNoParallelLines));
+    PrintError(LoadResourceString(ResId::kMsgNoParallelLines));
 }
 
 // Draws the pair and erases the section; leaves the section alone when a line cannot be made.

@@ -27,7 +27,7 @@ void InsertDescriptionBlock(const std::string& code, const DrawingSettings& sett
         return;
     if (!HasFinitePlacement(*reference.object())) {
         reference->erase();
-        PrintText(LoadResourceString(ResId::kMsgSignalDescriptionCannotBePlaced));
+        PrintError(LoadResourceString(ResId::kMsgSignalDescriptionCannotBePlaced));
         return;
     }
     ids.push_back(reference->objectId());

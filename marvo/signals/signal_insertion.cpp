@@ -51,7 +51,7 @@ ZcDbObjectId InsertHead(const std::string& code, const std::string& installFolde
         return {};
     if (!HasFinitePlacement(*reference.object())) {
         reference->erase();
-        PrintText(LoadResourceString(ResId::kMsgSignalCannotBePlaced));
+        PrintError(LoadResourceString(ResId::kMsgSignalCannotBePlaced));
         return {};
     }
     return reference->objectId();

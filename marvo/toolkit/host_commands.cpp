@@ -36,3 +36,8 @@ void PrintText(std::string_view text)
 {
     zcutPrintf("%s", std::string(text).c_str());
 }
+
+void PrintError(std::string_view text)
+{
+    ReportCommandError(text);
+}

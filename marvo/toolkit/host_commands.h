@@ -13,3 +13,5 @@ void Regen();
 // Command-line output.
 void PrintInt(int value);
 void PrintText(std::string_view text);
+// A failure, printed on the command line and reported to the host as the command's error.
+void PrintError(std::string_view text);

@@ -28,6 +28,6 @@ bool EnsureLinetype(const std::string& name)
     const std::string folder = ReadInstallPath(kInstallKey, kInstallValue);
     if (database->loadLineTypeFile(name, folder + "/Marvo.lin") == Zcad::eOk)
         return true;
-    PrintText(FormatResourceString(ResId::kMsgLinetypeNotLoaded, name));
+    PrintError(FormatResourceString(ResId::kMsgLinetypeNotLoaded, name));
     return false;
 }

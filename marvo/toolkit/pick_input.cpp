@@ -2,6 +2,7 @@
 
 #include "marvo/resources/resource_ids.h"
 #include "marvo/toolkit/coordinates.h"
+#include "marvo/toolkit/host_commands.h"
 #include "marvo/toolkit/model_space.h"
 #include "marvo/toolkit/point_input.h"
 #include "platform/db/entity.h"
@@ -9,7 +10,6 @@
 #include "platform/db/object_pointer.h"
 #include "platform/db/polyline.h"
 #include "platform/ed/input.h"
-#include "platform/ed/output.h"
 #include "platform/ed/selection.h"
 #include "platform/sys/resources.h"
 
@@ -99,11 +99,11 @@ bool PickEntity(ZcDbEntity*& entity, ZcGePoint3d& pickPoint, ZcDb::OpenMode mode
     ZcDbObjectId id;
     if (zcedEntSel(prompt.c_str(), name, picked) != RTNORM ||
         zcdbGetObjectId(id, name) != Zcad::eOk) {
-        zcutPrintf("\nError selecting the entity!");
+        PrintError("\nError selecting the entity!");
         return false;
     }
     if (zcdbOpenZcDbEntity(entity, id, mode) != Zcad::eOk) {
-        zcutPrintf("\nError opening the entity!");
+        PrintError("\nError opening the entity!");
         return false;
     }
     pickPoint = UserToWorld(FromAdsPoint(picked));

@@ -177,12 +177,12 @@ ZcDbObjectId ConvertToPolyline(ZcDbObjectId entityId)
     auto* picked = ZcDbPolyline::cast(entity.object());
     std::unique_ptr<ZcDbPolyline> polyline = picked ? nullptr : EquivalentPolyline(*entity.object());
     if (!picked && !polyline) {
-        PrintText(LoadResourceString(ResId::kMsgCurveNotConvertible));
+        PrintError(LoadResourceString(ResId::kMsgCurveNotConvertible));
         return {};
     }
     ZcDbPolyline& result = picked ? *picked : *polyline;
     if (!LiesInPlan(result.normal())) {
-        PrintText(LoadResourceString(ResId::kMsgCurveNotInPlan));
+        PrintError(LoadResourceString(ResId::kMsgCurveNotInPlan));
         return {};
     }
     FaceUp(result);

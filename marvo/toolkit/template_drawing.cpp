@@ -23,8 +23,7 @@ void ReadTemplate(ZcDbDatabase& database, const std::string& name, const std::st
     ZcDbDatabase side(false);
     const bool read = side.readDwgFile(path) == Zcad::eOk;
     if (!read) {
-        PrintText("\nError reading a dwg-file.");
-        PrintText(path);
+        PrintError("\nError reading a dwg-file." + path);
     }
     // A file that fails part way leaves part of a drawing: nothing of it is inserted.
     const ZcDbDatabase nothingRead(false);
@@ -32,9 +31,9 @@ void ReadTemplate(ZcDbDatabase& database, const std::string& name, const std::st
     const Zcad::ErrorStatus inserted = database.insert(blockId, name, read ? side : nothingRead);
     if (inserted == Zcad::eOk)
         return;
-    PrintText("\nError inserting a block.");
-    if (inserted == Zcad::eSelfReference)
-        PrintText(FormatResourceString(ResId::kMsgTemplateInsertsItself, path));
+    PrintError("\nError inserting a block." + (inserted == Zcad::eSelfReference
+                                                  ? FormatResourceString(ResId::kMsgTemplateInsertsItself, path)
+                                                  : std::string()));
 }
 
 // eOk when the block is defined and model space can be written.
@@ -42,7 +41,7 @@ Zcad::ErrorStatus CheckDefined(const ZcDbDatabase& database, const std::string& 
 {
     ZcDbBlockTable* table = nullptr;
     if (const auto es = database.getBlockTable(table, ZcDb::kForRead); es != Zcad::eOk) {
-        PrintText("\nCouldn't open the block table!");
+        PrintError("\nCouldn't open the block table!");
         return es;
     }
     ZcDbObjectId blockId;
@@ -55,7 +54,7 @@ Zcad::ErrorStatus CheckDefined(const ZcDbDatabase& database, const std::string& 
     }
     table->close();
     if (es != Zcad::eOk)
-        PrintText(kModelSpaceMissing);
+        PrintError(kModelSpaceMissing);
     return es;
 }
 
@@ -87,7 +86,7 @@ Zcad::ErrorStatus InsertTemplateDrawing(const std::string& name, const std::stri
     if (database == nullptr)
         return Zcad::eNotInDatabase;
     if (!IsTemplateName(name)) {
-        PrintText("\nNo template drawing can have the block name \"" + Printable(name) + "\".\n");
+        PrintError("\nNo template drawing can have the block name \"" + Printable(name) + "\".\n");
         return Zcad::eInvalidInput;
     }
     ReadTemplate(*database, name, folder + name + ".dxf");

@@ -1,5 +1,7 @@
 #include "platform/ed/editor.h"
 
+#include <utility>
+
 #include "platform/ed/editor_state.h"
 #include "platform/ed/sysvar_table.h"
 
@@ -19,6 +21,7 @@ void SetInputSource(InputSource* source) { Editor().source = source; }
 InputSource* GetInputSource() { return Editor().source; }
 void SetTranscript(Transcript* transcript) { Editor().transcript = transcript; }
 Transcript* GetTranscript() { return Editor().transcript; }
+void SetCommandErrorListener(CommandErrorListener listener) { Editor().commandErrorListener = std::move(listener); }
 
 void ResetEditorState()
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "platform/ed/input_source.h"
 #include "platform/ed/transcript.h"
 
@@ -10,6 +13,10 @@ void SetInputSource(InputSource* source);
 InputSource* GetInputSource();
 void SetTranscript(Transcript* transcript);
 Transcript* GetTranscript();
+
+// Hears of each error a command reports (ReportCommandError); an empty one removes it.
+using CommandErrorListener = std::function<void(std::string_view text)>;
+void SetCommandErrorListener(CommandErrorListener listener);
 
 // Back to a fresh session: world coordinate system, host variables at their defaults, no
 // selection sets, no pending zcedInitGet, REGEN count zero.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/db/object_id.h"
+#include "platform/ed/editor.h"
 #include "platform/ed/input_source.h"
 #include "platform/ed/transcript.h"
 #include "platform/ge/matrix3d.h"
@@ -26,6 +27,7 @@ struct EditorState {
     std::map<long long, SelectionSet> selectionSets;
     long long nextSelectionSet = 1;
     int regenCount = 0;
+    CommandErrorListener commandErrorListener;
 };
 
 EditorState& Editor();

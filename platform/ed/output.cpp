@@ -22,3 +22,10 @@ int zcutPrintf(const char* format, ...)
     WriteToTranscript(text);
     return RTNORM;
 }
+
+void ReportCommandError(std::string_view text)
+{
+    WriteToTranscript(text);
+    if (const CommandErrorListener& listener = Editor().commandErrorListener)
+        listener(text);
+}

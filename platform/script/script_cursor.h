@@ -25,6 +25,8 @@ public:
 
     // The next line, none at the end of the script or after an error.
     std::optional<ScriptLine> Take();
+    // The number of the line last taken; 0 before the first.
+    int LineNumber() const { return last_ ? last_->number : 0; }
     // Gives the line just taken back (it belongs to the caller's caller).
     void PutBack();
 

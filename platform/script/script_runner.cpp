@@ -42,23 +42,43 @@ private:
     ZcDbDatabase* previousDatabase_;
 };
 
-void Save(ZcDbDatabase& database, ScriptCursor& cursor, const ScriptLine& line, Transcript& transcript)
+// How the lines are run: a script's or a person's.
+struct LinesMode {
+    bool stopOnMisfit = true;
+    OnCommandError onCommandError = OnCommandError::kKeepGoing;
+    SessionFile* file = nullptr;  // a person's session saves to it
+};
+
+// "save FILE", or in a person's session a plain "save" to the session's file.
+void Save(ZcDbDatabase& database, ScriptCursor& cursor, const ScriptLine& line, Transcript& transcript,
+          SessionFile* file)
 {
-    const std::string path = line.text.substr(line.text.find_first_not_of(' ', 4));
+    const std::size_t name = line.text.find_first_not_of(' ', 4);
+    const std::string path = name != std::string::npos ? line.text.substr(name) : file ? file->path : "";
+    if (path.empty()) {
+        cursor.Fail("line " + std::to_string(line.number) + ": save needs a file name: save FILE");
+        return;
+    }
     if (const Error error = writeDxfFile(database, path); error.failed()) {
         cursor.Fail("line " + std::to_string(line.number) + ": " + error.text());
         return;
     }
     transcript.Write("\nSaved " + path);
+    if (file) {
+        file->path = path;
+        if (file->saved)
+            file->saved();
+    }
 }
 
-void RunLine(ZcDbDatabase& database, ScriptCursor& cursor, const ScriptLine& line, Transcript& transcript)
+void RunLine(ZcDbDatabase& database, ScriptCursor& cursor, const ScriptLine& line, Transcript& transcript,
+             SessionFile* file)
 {
     if (line.text == "enter" || line.text == "esc")
         return;
     const std::vector<std::string> words = SplitWords(line.text);
-    if (words[0] == "save" && words.size() > 1) {
-        Save(database, cursor, line, transcript);
+    if (words[0] == "save" && (words.size() > 1 || file)) {
+        Save(database, cursor, line, transcript, file);
         return;
     }
     const ZcEdCommand* command = words.size() == 1 ? zcedRegCmds()->lookupCmd(words[0].c_str()) : nullptr;
@@ -68,6 +88,24 @@ void RunLine(ZcDbDatabase& database, ScriptCursor& cursor, const ScriptLine& lin
     }
     command->function();
 }
+
+// The error a command reported, on one line with the script line it came on.
+std::string CommandErrorText(const ScriptCursor& cursor, std::string_view text)
+{
+    const auto start = text.find_first_not_of(" \n\r");
+    const auto end = text.find_last_not_of(" \n\r");
+    const std::string_view trimmed = start == std::string_view::npos ? "" : text.substr(start, end - start + 1);
+    return "line " + std::to_string(cursor.LineNumber()) + ": " + std::string(trimmed);
+}
+
+// Listens to the errors commands report for as long as it lives.
+class CommandErrorScope {
+public:
+    explicit CommandErrorScope(CommandErrorListener listener) { SetCommandErrorListener(std::move(listener)); }
+    ~CommandErrorScope() { SetCommandErrorListener(nullptr); }
+    CommandErrorScope(const CommandErrorScope&) = delete;
+    CommandErrorScope& operator=(const CommandErrorScope&) = delete;
+};
 
 // Loads the plug-ins in order; none when one fails.
 Expected<std::vector<std::unique_ptr<PluginModule>>> LoadPlugins(const std::vector<std::string>& files)
@@ -82,20 +120,27 @@ Expected<std::vector<std::unique_ptr<PluginModule>>> LoadPlugins(const std::vect
     return modules;
 }
 
-// A script stops at its first error; a person's session prints each one and goes on.
-void RunLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript, bool stopOnError)
+// A script stops at its first misfit; a person's session prints each one and goes on.
+std::vector<std::string> RunLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript,
+                                  const LinesMode& mode)
 {
     const ScriptSession session(database, cursor, transcript,
-                                stopOnError ? ScriptedInputSource::Misfit::kStopRun
-                                            : ScriptedInputSource::Misfit::kAskAgain);
+                                mode.stopOnMisfit ? ScriptedInputSource::Misfit::kStopRun
+                                                  : ScriptedInputSource::Misfit::kAskAgain);
+    std::vector<std::string> commandErrors;
+    const CommandErrorScope listening([&](std::string_view text) {
+        commandErrors.push_back(CommandErrorText(cursor, text));
+        if (mode.onCommandError == OnCommandError::kStop)
+            cursor.Fail(commandErrors.back());
+    });
     while (true) {
         transcript.Write(kCommandPrompt);
         const std::optional<ScriptLine> line = cursor.Take();
         if (!line)
             break;
         transcript.Answer(line->text);
-        RunLine(database, cursor, *line, transcript);
-        if (cursor.Failed() && stopOnError)
+        RunLine(database, cursor, *line, transcript, mode.file);
+        if (cursor.Failed() && mode.stopOnMisfit)
             break;
         if (cursor.Failed()) {
             transcript.Write("\n" + cursor.Error());
@@ -103,19 +148,21 @@ void RunLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcri
         }
     }
     transcript.Finish();
+    return commandErrors;
 }
 
 }  // namespace
 
-Error RunCommandLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript)
+CommandLinesRun RunCommandLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript,
+                                OnCommandError onCommandError)
 {
-    RunLines(database, cursor, transcript, true);
-    return cursor.Failed() ? Error(cursor.Error()) : Error();
+    std::vector<std::string> commandErrors = RunLines(database, cursor, transcript, {true, onCommandError, nullptr});
+    return {cursor.Failed() ? Error(cursor.Error()) : Error(), std::move(commandErrors)};
 }
 
-void RunSession(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript)
+void RunSession(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript, SessionFile& file)
 {
-    RunLines(database, cursor, transcript, false);
+    RunLines(database, cursor, transcript, {false, OnCommandError::kKeepGoing, &file});
 }
 
 ScriptRun RunScript(ZcDbDatabase& database, std::string_view script, const ScriptOptions& options)
@@ -128,6 +175,7 @@ ScriptRun RunScript(ZcDbDatabase& database, std::string_view script, const Scrip
         return {plugins.error(), {}};
     ScriptCursor cursor(script);
     StringTranscript transcript;
-    const Error error = RunCommandLines(database, cursor, transcript);
-    return {error, transcript.Text()};
+    // In-process runs keep going: their callers read the command window.
+    const CommandLinesRun run = RunCommandLines(database, cursor, transcript, OnCommandError::kKeepGoing);
+    return {run.error, transcript.Text()};
 }

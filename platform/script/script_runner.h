@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,8 +29,26 @@ struct ScriptOptions {
 // command prompt is a command name, "save FILE" (writes the drawing as DXF), "enter" or "esc".
 ScriptRun RunScript(ZcDbDatabase& database, std::string_view script, const ScriptOptions& options = {});
 
-// The same with the lines and the command window given: a script stops at its first error.
-// Plug-ins must be loaded by the caller.
-Error RunCommandLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript);
+// What a script run does when a command reports an error on the command line.
+enum class OnCommandError { kStop, kKeepGoing };
+
+// The outcome of command lines run as a script.
+struct CommandLinesRun {
+    Error error;                             // what stopped the run
+    std::vector<std::string> commandErrors;  // "line 7: Error selecting the entity!", in order
+};
+
+// The same with the lines and the command window given: a script stops at its first misfit,
+// and at the first error a command reports unless told to keep going. Plug-ins must be loaded
+// by the caller.
+CommandLinesRun RunCommandLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript,
+                                OnCommandError onCommandError = OnCommandError::kStop);
+
+// Where a person's session saves: a plain "save" writes to path, and "save FILE" makes FILE the
+// path; saved hears of each save.
+struct SessionFile {
+    std::string path;
+    std::function<void()> saved;
+};
 // A person's session: each error is printed and the session goes on.
-void RunSession(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript);
+void RunSession(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript, SessionFile& file);

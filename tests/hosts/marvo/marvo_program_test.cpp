@@ -1,3 +1,8 @@
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -19,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ProgramRun {
-    int status = 0;
+    int status = 0;  // the exit status
     std::string output;  // standard output and error together
 };
 
@@ -32,12 +37,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    // Runs marvo with the test plug-in and a registry file of the test's own.
-    ProgramRun Marvo(const std::string& args)
+    // The command line of marvo with the test plug-in and a registry file of the test's own.
+    std::string Command(const std::string& args)
     {
-        return Run("MARVO_PLUGIN_DIR=" TEST_PLUGIN_DIR " MARVO_INSTALL_DIR=" + folder.string() +
-                   " " MARVO_PROGRAM " " + args);
+        return "MARVO_PLUGIN_DIR=" TEST_PLUGIN_DIR " MARVO_INSTALL_DIR=" + folder.string() + " " MARVO_PROGRAM " " +
+               args;
     }
+    ProgramRun Marvo(const std::string& args) { return Run(Command(args)); }
 
     static ProgramRun Run(const std::string& commandLine)
     {
@@ -47,7 +53,7 @@ protected:
         char buffer[4096];
         for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
             run.output.append(buffer, n);
-        run.status = pclose(pipe);
+        run.status = WEXITSTATUS(pclose(pipe));
         return run;
     }
 
@@ -137,14 +143,12 @@ TEST_F(MarvoProgramTest, BadInputGetsOneLineAndAFailureStatus)
         {"run " + script + " -d " + notDxf, "broken.dxf"},
         {"run " + script + " --lang pl", "libmarvo-pl.so not found"},
         {"run " + (folder / "missing.scr").string(), "cannot read the script"},
-        {"convert " + SmallDrawing() + " -o x.dxf --dxf-version R14",
-         "--dxf-version R14: expected one of R12, R2000, R2004, R2007, R2010, R2013, R2018"},
         {"convert " + SmallDrawing() + " -o x.dxf --dxf-version R12",
          "--dxf-version R12: the drawing is AC1027, a version can only be raised"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = Marvo(c.args);
-        EXPECT_NE(run.status, 0) << c.args;
+        EXPECT_EQ(run.status, 1) << c.args;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
     }
 }
@@ -180,7 +184,7 @@ TEST_F(MarvoProgramTest, CommandsListsTheLoadedBuildsCommands)
 {
     const ProgramRun run = Marvo("commands");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, "LINETEST\nPLINETEST\n");
+    EXPECT_EQ(run.output, "LINETEST\nPLINETEST\nPICKTEST\n");
 }
 
 TEST_F(MarvoProgramTest, InfoShowsVersionCountsLayersAndBlocks)
@@ -236,7 +240,7 @@ TEST_F(MarvoProgramTest, RenderPutsThePlanOnASheetAtAScaleWithEveryText)
     };
     for (const auto& r : refused) {
         const ProgramRun bad = Marvo("render " + plan + " -o " + sheet + " " + r.options);
-        EXPECT_NE(bad.status, 0) << r.options;
+        EXPECT_EQ(bad.status, 2) << r.options;
         EXPECT_NE(bad.output.find(r.error), std::string::npos) << bad.output;
     }
 }
@@ -269,6 +273,195 @@ TEST_F(MarvoProgramTest, AReadOnlyOutputIsRefusedAndKept)
     EXPECT_EQ(run.output, "marvo: " + out + ": cannot save: the file is read-only\n");
     std::ifstream kept(out);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the old plan\n");
+}
+
+TEST_F(MarvoProgramTest, HelpAndVersionAnswerOnStandardOutput)
+{
+    const struct {
+        const char* args;
+        const char* shows;
+    } cases[] = {
+        {"--help", "Usage: marvo [OPTIONS] SUBCOMMAND"},
+        {"-h", "quantities"},
+        {"help", "render"},
+        {"--version", "marvo 0.1\n"},
+        {"run --help", "--keep-going"},
+        {"help run", "SCRIPT TEXT REQUIRED"},
+        {"render -h", "--paper SHEET"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = Run(std::string(MARVO_PROGRAM " ") + c.args + " 2>/dev/null");
+        EXPECT_EQ(run.status, 0) << c.args;
+        EXPECT_NE(run.output.find(c.shows), std::string::npos) << c.args << "\n" << run.output;
+    }
+}
+
+// Wrong arguments get one status, whatever is wrong and wherever it is found.
+TEST_F(MarvoProgramTest, UsageErrorsNameTheFaultAndExitWithTwo)
+{
+    const std::string plan = SmallDrawing();
+    const std::string script = Write("u.scr", "LINETEST\n");
+    const struct {
+        std::string args;
+        std::string message;
+    } cases[] = {
+        {"", "Usage: marvo"},
+        {"draw", "marvo: no subcommand is named \"draw\""},
+        {"run", "marvo run: SCRIPT is required"},
+        {"run " + script + " --fast", "marvo run: The following argument was not expected: --fast"},
+        {"run " + script + " --lang=de", "--lang: de not in {en,pl}"},
+        {"run - -d -", "the script and the drawing cannot both come from standard input"},
+        {"convert " + plan + " -o x.dxf --dxf-version=R14",
+         "--dxf-version: R14: expected one of R12, R2000, R2004, R2007, R2010, R2013, R2018"},
+        {"convert " + plan, "marvo convert: --output is required"},
+        {"settings " + plan + " --set unitFactor=2", "--set needs -o OUT.dxf"},
+        {"quantities " + plan + " -o bill.txt", "the bill must be a .csv, .md or .pdf file"},
+        {"shell -", "the drawing cannot come from standard input"},
+        {"help draw", "no subcommand is named \"draw\""},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = Marvo(c.args + " < /dev/null");
+        EXPECT_EQ(run.status, 2) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
+    }
+}
+
+TEST_F(MarvoProgramTest, ADashIsStandardInputOrOutput)
+{
+    const std::string drawing = SmallDrawing();
+    const std::string script = Write("line.scr", "LINETEST\n0,0\n4\nu\n");
+    const std::string fromScript = (folder / "from_script.dxf").string();
+    const ProgramRun scriptIn = Marvo("run - -d " + drawing + " --output=" + fromScript + " < " + script);
+    EXPECT_EQ(scriptIn.status, 0) << scriptIn.output;
+    EXPECT_EQ(ModelSpaceCount(fromScript), 3);
+
+    // The drawing on standard output leaves the command window to standard error.
+    const std::string piped = (folder / "piped.dxf").string();
+    const std::string window = (folder / "window.txt").string();
+    const ProgramRun drawingThrough =
+        Run("(" + Command("run " + script + " -d - -o - < " + drawing) + " > " + piped + " 2> " + window + ")");
+    EXPECT_EQ(drawingThrough.status, 0);
+    EXPECT_EQ(ModelSpaceCount(piped), 3);
+    std::ifstream windowText(window);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(windowText), {}).find("Line drawn."), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder / "-"));
+}
+
+// An error a command reports on the command line ends the run with status 4 and the script
+// line; the drawing is saved only when told to keep going.
+TEST_F(MarvoProgramTest, ACommandsErrorEndsTheRunWithItsOwnStatus)
+{
+    const std::string script = Write("pick.scr", "PICKTEST\npick 5,5\nLINETEST\n0,0\n4\nu\n");
+    const std::string out = (folder / "picked.dxf").string();
+    const struct {
+        std::string options;
+        int status;
+        std::vector<std::string> said;
+        int entitiesSaved;  // -1: nothing saved
+    } cases[] = {
+        {"-o " + out, 4,
+         {"Error selecting the entity!", "pick.scr: line 2: Error selecting the entity!\n",
+          out + " was not written (--keep-going saves it anyway)"},
+         -1},
+        {"-o " + out + " --keep-going", 4, {"pick.scr: line 2: Error selecting the entity!\n", "Line drawn."}, 1},
+        {"", 4, {"line 2: Error selecting the entity!"}, -1},
+    };
+    for (const auto& c : cases) {
+        fs::remove(out);
+        const ProgramRun run = Marvo("run " + script + " " + c.options);
+        EXPECT_EQ(run.status, c.status) << c.options << "\n" << run.output;
+        for (const std::string& text : c.said)
+            EXPECT_NE(run.output.find(text), std::string::npos) << c.options << "\n" << run.output;
+        EXPECT_EQ(fs::exists(out) ? ModelSpaceCount(out) : -1, c.entitiesSaved) << c.options;
+    }
+    const ProgramRun unsaved = Marvo("run " + Write("ok.scr", "LINETEST\n0,0\n4\nu\n"));
+    EXPECT_EQ(unsaved.status, 0);
+    EXPECT_NE(unsaved.output.find("marvo run: the drawing was not saved (no -o OUT.dxf)"), std::string::npos)
+        << unsaved.output;
+}
+
+// A plain "save" writes the drawing the shell opened; the end of typed input with changes
+// unsaved says so.
+TEST_F(MarvoProgramTest, ShellSavesToItsDrawingAndSaysWhenChangesAreLost)
+{
+    const struct {
+        const char* typed;
+        int entitiesAfter;
+        bool warned;
+    } cases[] = {
+        {"LINETEST\n0,0\n4\nu\nsave\n", 3, false},
+        {"LINETEST\n0,0\n4\nu\n", 2, true},
+    };
+    for (const auto& c : cases) {
+        const std::string drawing = SmallDrawing();
+        const ProgramRun run = Marvo("shell " + drawing + " < " + Write("typed.txt", c.typed));
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("save [FILE] saves the drawing"), std::string::npos) << run.output;
+        EXPECT_EQ(ModelSpaceCount(drawing), c.entitiesAfter) << c.typed;
+        EXPECT_EQ(run.output.find("the changes to the drawing were not saved") != std::string::npos, c.warned)
+            << run.output;
+    }
+}
+
+// What a terminal shows until the program ends or a text appears; empty after a quiet second.
+std::string ReadTerminal(int terminal, const std::string& until)
+{
+    std::string shown;
+    char buffer[1024];
+    pollfd ready{terminal, POLLIN, 0};
+    while (shown.find(until) == std::string::npos && poll(&ready, 1, 5000) > 0) {
+        const ssize_t n = read(terminal, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        shown.append(buffer, static_cast<std::size_t>(n));
+    }
+    return shown;
+}
+
+// At a terminal, Ctrl-D with changes unsaved asks first: Enter goes back to typing, yes saves.
+TEST_F(MarvoProgramTest, ShellAsksBeforeCtrlDThrowsChangesAway)
+{
+    const std::string drawing = SmallDrawing();
+    int terminal = -1;
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv("MARVO_PLUGIN_DIR", TEST_PLUGIN_DIR, 1);
+        setenv("MARVO_INSTALL_DIR", folder.c_str(), 1);
+        execl(MARVO_PROGRAM, MARVO_PROGRAM, "shell", drawing.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const auto type = [&](const std::string& keys) { ASSERT_EQ(write(terminal, keys.data(), keys.size()), static_cast<ssize_t>(keys.size())); };
+    ReadTerminal(terminal, "Command: ");
+    type("LINETEST\r0,0\r4\ru\r");
+    ReadTerminal(terminal, "Line drawn.");
+    type("\x04");
+    const std::string question = "Save the changes to " + drawing + "? [y]es, [n]o, Enter goes back: ";
+    EXPECT_NE(ReadTerminal(terminal, question).find(question), std::string::npos);
+    type("\r");
+    ReadTerminal(terminal, "Command: ");
+    EXPECT_EQ(ModelSpaceCount(drawing), 2);
+    type("\x04");
+    ReadTerminal(terminal, question);
+    type("y\r");
+    EXPECT_NE(ReadTerminal(terminal, "Saved " + drawing).find("Saved " + drawing), std::string::npos);
+    int status = -1;
+    waitpid(child, &status, 0);
+    close(terminal);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ModelSpaceCount(drawing), 3);
+}
+
+TEST_F(MarvoProgramTest, TheManualPageIsMadeFromTheHelp)
+{
+#ifdef MARVO_MANUAL
+    std::ifstream manual(MARVO_MANUAL);
+    const std::string page(std::istreambuf_iterator<char>(manual), {});
+    EXPECT_NE(page.find(".TH MARVO \"1\""), std::string::npos) << page.substr(0, 200);
+    EXPECT_NE(page.find("quantities"), std::string::npos);
+#else
+    GTEST_SKIP() << "help2man is not installed";
+#endif
 }
 
 }  // namespace

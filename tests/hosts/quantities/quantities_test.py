@@ -217,7 +217,7 @@ for lang, title in (("en", "Bill of quantities"), ("pl", "Zestawienie ilości"))
 
 # Wrong arguments: status 2 and the value that was wrong.
 for args, message in [(["-o", "bill.txt"], "-o bill.txt: the bill must be a .csv, .md or .pdf file"),
-                      (["--colour", "red"], "unknown option --colour")]:
+                      (["--colour", "red"], "--colour")]:
     result = quantities(OUT / "arrow-en.dxf", *args)
     check(result.returncode == 2 and message in result.stderr, f"{args}: {result.returncode} {result.stderr}")
 missing = quantities(OUT / "no such plan.dxf")

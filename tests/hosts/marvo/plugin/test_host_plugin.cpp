@@ -1,5 +1,6 @@
 // A plug-in for the host's tests: LINETEST asks a start point, a length and a direction
-// keyword and draws the line; PLINETEST draws a lightweight polyline, which R12 cannot hold.
+// keyword and draws the line; PLINETEST draws a lightweight polyline, which R12 cannot hold;
+// PICKTEST asks for an object and reports an error when none is picked.
 #include "platform/db/block_table.h"
 #include "platform/db/database.h"
 #include "platform/db/line.h"
@@ -40,6 +41,14 @@ void LineTest()
     zcutPrintf("\nLine drawn.");
 }
 
+void PickTest()
+{
+    ads_name picked{};
+    ads_point at{};
+    if (zcedEntSel("\nSelect object", picked, at) != RTNORM)
+        ReportCommandError("\nError selecting the entity!");
+}
+
 void PolylineTest()
 {
     auto* polyline = new ZcDbPolyline;
@@ -56,6 +65,7 @@ ZCRX_ENTRY_POINT(ZcRx::AppMsgCode message, void*)
     {
         zcedRegCmds()->addCommand("HOSTTEST", "LINETEST", "LINETEST", 1, LineTest);
         zcedRegCmds()->addCommand("HOSTTEST", "PLINETEST", "PLINETEST", 1, PolylineTest);
+        zcedRegCmds()->addCommand("HOSTTEST", "PICKTEST", "PICKTEST", 1, PickTest);
     }
     if (message == ZcRx::kUnloadAppMsg)
         zcedRegCmds()->removeGroup("HOSTTEST");

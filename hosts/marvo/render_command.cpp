@@ -37,7 +37,9 @@ constexpr RenderOption kOptions[] = {
     {"--dpi", "N", "PNG pixels per inch (default 96)"},
     {"--size", "WxH", "picture size in pixels (points for PDF); default 2000 on the long side (A3 for PDF)"},
     {"--background", "white|black", "white (default) or black; colour 7 is drawn in the opposite"},
-    {"--layout", "NAME", "Model (default); paper space layouts are not drawn yet"},
+    {"--layout", "NAME",
+     "Model (default), or a paper space layout (Layout1 …): its sheet with the model space "
+     "through its viewports"},
 };
 
 struct RenderRequest {

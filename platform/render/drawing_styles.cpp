@@ -61,6 +61,7 @@ const LayerLook& DrawingStyles::layer(const InternedName& name)
     ZcDbObjectPointer<ZcDbLayerTableRecord> record(
         FindRecord(db_.layerTableId(), name.str()), ZcDb::kForRead);
     if (!record) return look;
+    look.id = record->objectId();
     look.frozen = record->isFrozen();
     look.shown = !record->isOff() && !look.frozen;
     look.color = record->color();

@@ -6,6 +6,7 @@
 
 #include "platform/db/color.h"
 #include "platform/db/interned_name.h"
+#include "platform/db/object_id.h"
 #include "platform/db/palette.h"
 
 class ZcDbDatabase;
@@ -17,6 +18,7 @@ struct LinetypeLook {
 };
 
 struct LayerLook {
+    ZcDbObjectId id;  // null for a name the layer table lacks
     bool shown = true;  // neither off nor frozen
     bool frozen = false;
     ZcCmColor color = ZcCmColor::fromIndex(7);

@@ -1,5 +1,6 @@
 #include "platform/render/drawing_walker.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/db/attribute.h"
@@ -81,14 +82,29 @@ void DrawingWalker::drawLayout(ZcDbObjectId blockId,
     }
 }
 
+void DrawingWalker::drawPaperLayout(ZcDbObjectId paperSpaceId, ZcDbObjectId modelSpaceId,
+                                    const std::function<void(std::size_t, std::size_t)>& progress)
+{
+    modelSpace_ = modelSpaceId;
+    drawLayout(paperSpaceId, progress);
+    modelSpace_ = {};
+}
+
 void DrawingWalker::drawEntity(ZcDbObjectId id, const BlockContext& context)
 {
     ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForRead);
     if (!entity) return;
     const EntityLook look = LookOf(*entity.object(), context, styles_);
+    if (frozen(*look.layer)) return;
     if (const auto* reference = ZcDbBlockReference::cast(entity.object())) {
         // An insert on a layer that is only off still shows what it holds on other layers.
-        if (entity->isVisible() && !look.layer->frozen) drawReference(*reference, look, context);
+        if (entity->isVisible()) drawReference(*reference, look, context);
+        return;
+    }
+    // Viewports standing on the paper itself are windows onto the model space, those in blocks or
+    // in the model space are not; what they show appears even when the layer of their frame is off.
+    if (!modelSpace_.isNull() && IsViewport(*entity.object())) {
+        if (!viewport_ && context.depth == 0 && entity->isVisible()) drawViewport(*entity.object(), look);
         return;
     }
     if (!look.shown) return;
@@ -97,6 +113,27 @@ void DrawingWalker::drawEntity(ZcDbObjectId id, const BlockContext& context)
         return;
     }
     if (!DrawEntity(*entity.object(), {sink_, styles_, context, look})) skip(*entity.object());
+}
+
+void DrawingWalker::drawViewport(const ZcDbEntity& viewport, const EntityLook& look)
+{
+    const std::optional<ViewportView> view = ReadViewport(viewport);
+    if (!view) return;
+    const Path2d frame = view->frame();
+    BlockContext model;
+    model.toWorld = view->modelToPaper();
+    viewport_ = &*view;
+    sink_.pushClip({&frame, 1}, {}, FillRule::kNonZero);
+    for (const ZcDbObjectId id : drawOrder(modelSpace_)) drawEntity(id, model);
+    sink_.popClip();
+    viewport_ = nullptr;
+    if (look.shown) sink_.stroke(frame, {}, look.pen());
+}
+
+bool DrawingWalker::frozen(const LayerLook& layer) const
+{
+    return layer.frozen || (viewport_ && std::ranges::find(viewport_->frozenLayers, layer.id) !=
+                                             viewport_->frozenLayers.end());
 }
 
 void DrawingWalker::drawBlock(ZcDbObjectId blockId, const BlockContext& inner)

@@ -10,6 +10,7 @@
 #include "platform/db/object_id.h"
 #include "platform/render/entity_look.h"
 #include "platform/render/graphics_sink.h"
+#include "platform/render/viewport_view.h"
 
 class ZcDbBlockReference;
 class ZcDbEntity;
@@ -26,6 +27,9 @@ public:
     // progress(done, total) after each top-level entity.
     void drawLayout(ZcDbObjectId blockId,
                     const std::function<void(std::size_t, std::size_t)>& progress = {});
+    // A paper space layout: its entities, and the model space through each of its viewports.
+    void drawPaperLayout(ZcDbObjectId paperSpaceId, ZcDbObjectId modelSpaceId,
+                         const std::function<void(std::size_t, std::size_t)>& progress = {});
     const SkippedKinds& skipped() const { return skipped_; }
 
 private:
@@ -33,12 +37,16 @@ private:
     void drawReference(const ZcDbBlockReference& reference, const EntityLook& look,
                        const BlockContext& context);
     void drawBlock(ZcDbObjectId blockId, const BlockContext& inner);
+    void drawViewport(const ZcDbEntity& viewport, const EntityLook& look);
+    bool frozen(const LayerLook& layer) const;
     const std::vector<ZcDbObjectId>& drawOrder(ZcDbObjectId blockId);
     void skip(const ZcDbEntity& entity);
 
     DrawingStyles& styles_;
     GraphicsSink& sink_;
     SkippedKinds skipped_;
+    ZcDbObjectId modelSpace_;  // while a paper space layout is drawn
+    const ViewportView* viewport_ = nullptr;  // while the model space is drawn through it
     std::unordered_map<ZcDbObjectId, std::vector<ZcDbObjectId>> orders_;
 };
 

@@ -21,6 +21,7 @@ void Box2d::add(const ZcGePoint2d& p)
 
 void ExtentsSink::addPath(const Path2d& path, const Affine2d& toWorld)
 {
+    if (clipDepth_ > 0) return;
     for (const auto& p : FlattenPath(path, std::numbers::pi / 8.0)) box_.add(toWorld.apply(p));
 }
 
@@ -36,8 +37,18 @@ void ExtentsSink::fill(std::span<const Path2d> loops, const Affine2d& toWorld, Z
 
 void ExtentsSink::text(const TextRun& run)
 {
+    if (clipDepth_ > 0) return;
     for (const double x : {0.0, run.width})
         for (const double y : {run.bottom, run.top}) box_.add(run.toWorld.apply({x, y}));
 }
 
-void ExtentsSink::point(const ZcGePoint2d& world, ZcCmRgb) { box_.add(world); }
+void ExtentsSink::point(const ZcGePoint2d& world, ZcCmRgb)
+{
+    if (clipDepth_ == 0) box_.add(world);
+}
+
+void ExtentsSink::pushClip(std::span<const Path2d> loops, const Affine2d& toWorld, FillRule rule)
+{
+    fill(loops, toWorld, {}, rule);
+    ++clipDepth_;
+}

@@ -20,13 +20,14 @@ public:
               FillRule rule) override;
     void text(const TextRun& run) override;
     void point(const ZcGePoint2d& world, ZcCmRgb color) override;
-    // Clipped pieces lie within what they are clipped by, and that is measured by itself.
-    void pushClip(std::span<const Path2d>, const Affine2d&, FillRule) override {}
-    void popClip() override {}
+    // Clipped pieces lie within their clip: the outermost clip is measured instead of them.
+    void pushClip(std::span<const Path2d> loops, const Affine2d& toWorld, FillRule rule) override;
+    void popClip() override { --clipDepth_; }
 
     const Box2d& box() const { return box_; }
 
 private:
     void addPath(const Path2d& path, const Affine2d& toWorld);
     Box2d box_;
+    int clipDepth_ = 0;
 };

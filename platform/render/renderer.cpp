@@ -13,6 +13,7 @@
 #include "platform/render/cairo_sink.h"
 #include "platform/render/canvas_view.h"
 #include "platform/render/drawing_styles.h"
+#include "platform/render/paper_layouts.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/progress_line.h"
 #include "platform/sys/safe_save.h"
@@ -61,13 +62,14 @@ Box2d WithMargin(Box2d box)
     return {box.minX - pad, box.minY - pad, box.maxX + pad, box.maxY + pad, false};
 }
 
-// Draws the model space once or twice (measuring first when no window is given), with one
-// progress line over both passes.
+// Draws the layout once or twice (measuring first when neither a window nor the layout's sheet
+// gives the area), with one progress line over both passes.
 class Job {
 public:
-    Job(const ZcDbDatabase& db, const RenderOptions& options)
+    Job(const ZcDbDatabase& db, const RenderOptions& options, const DrawnLayout& layout)
         : db_(db),
           options_(options),
+          layout_(layout),
           styles_(db, options.background == Background::kBlack ? ZcCmRgb{255, 255, 255}
                                                                : ZcCmRgb{0, 0, 0}),
           progress_(options.progress, options.progressLabel),
@@ -104,16 +106,17 @@ public:
         CairoSink sink(cr, {view.worldToCanvas, UnitsPerMm(traits, options_), traits.thinnestLine,
                             raster ? kSmallestLegiblePixels : 0.0});
         DrawingWalker walker(styles_, sink);
-        walker.drawLayout(db_.modelSpaceId(), reporter(passes_ - 1));
+        walk(walker, passes_ - 1);
         return walker.skipped();
     }
 
 private:
-    // The window, or the part of the drawing a sheet holds around the centre at the scale.
+    // The window, the part of the drawing a sheet holds around the centre at the scale, or the
+    // sheet of a paper space layout.
     std::optional<Box2d> givenArea() const
     {
         if (options_.window) return options_.window;
-        if (!options_.centre || !options_.paper || !(options_.scale > 0)) return std::nullopt;
+        if (!options_.centre || !options_.paper || !(options_.scale > 0)) return layout_.limits;
         const double halfWidth = (options_.paper->widthMm / 2 - options_.marginMm) * options_.scale;
         const double halfHeight = (options_.paper->heightMm / 2 - options_.marginMm) * options_.scale;
         const ZcGePoint2d& c = *options_.centre;
@@ -123,8 +126,17 @@ private:
     Box2d measure()
     {
         ExtentsSink sink;
-        DrawingWalker(styles_, sink).drawLayout(db_.modelSpaceId(), reporter(0));
+        DrawingWalker walker(styles_, sink);
+        walk(walker, 0);
         return sink.box();
+    }
+
+    void walk(DrawingWalker& walker, int pass)
+    {
+        if (layout_.paperSpace)
+            walker.drawPaperLayout(layout_.blockId, db_.modelSpaceId(), reporter(pass));
+        else
+            walker.drawLayout(layout_.blockId, reporter(pass));
     }
 
     std::function<void(std::size_t, std::size_t)> reporter(int pass)
@@ -136,21 +148,21 @@ private:
 
     const ZcDbDatabase& db_;
     const RenderOptions& options_;
+    DrawnLayout layout_;
     DrawingStyles styles_;
     ProgressLine progress_;
     int passes_;
 };
 
-// Why the drawing cannot be drawn with the options.
-Error CheckRequest(const ZcDbDatabase& db, const RenderOptions& options)
+// The layout to draw, or why the drawing cannot be drawn with the options.
+Expected<DrawnLayout> CheckRequest(const ZcDbDatabase& db, const RenderOptions& options)
 {
-    if (strcasecmp(options.layout.c_str(), "Model") != 0)
-        return Error("layout \"" + options.layout + "\": only the model space can be drawn yet");
     if (options.window && !(options.window->width() > 0 && options.window->height() > 0))
         return Error("the window has no area");
     if (options.paper && (options.paper->widthMm <= 2 * options.marginMm || options.paper->heightMm <= 2 * options.marginMm))
         return Error("the sheet leaves no room inside its margin");
-    return BlockNestingProblem(db);
+    if (Error error = BlockNestingProblem(db); error.failed()) return error;
+    return FindLayout(db, options.layout);
 }
 
 Error WriteError(const std::filesystem::path& file, const Error& why)
@@ -185,9 +197,10 @@ std::optional<PictureFormat> PictureFormatOf(const std::filesystem::path& file)
 
 Expected<RenderedImage> RenderImage(const ZcDbDatabase& db, const RenderOptions& options)
 {
-    if (Error error = CheckRequest(db, options); error.failed()) return error;
+    const Expected<DrawnLayout> layout = CheckRequest(db, options);
+    if (!layout.ok()) return layout.error();
     const FormatTraits& traits = TraitsOf(PictureFormat::kPng);
-    Job job(db, options);
+    Job job(db, options, *layout);
     const Expected<CanvasView> view = job.plan(traits);
     if (!view.ok()) return view.error();
     RenderedImage rendered;
@@ -214,9 +227,10 @@ Expected<RenderReport> RenderDrawing(const ZcDbDatabase& db, const std::filesyst
         if (Error error = WritePng(rendered->image.get(), file); error.failed()) return error;
         return rendered->report;
     }
-    if (Error error = CheckRequest(db, options); error.failed()) return error;
+    const Expected<DrawnLayout> layout = CheckRequest(db, options);
+    if (!layout.ok()) return layout.error();
     const FormatTraits& traits = TraitsOf(*format);
-    Job job(db, options);
+    Job job(db, options, *layout);
     const Expected<CanvasView> view = job.plan(traits);
     if (!view.ok()) return view.error();
     RenderReport report;

@@ -35,7 +35,9 @@ struct RenderOptions {
     int width = 0, height = 0;    // pixels (points for PDF); 0: from the scale or the default
     double scale = 0.0;           // drawing units per millimetre on paper; 0: fit the size
     Background background = Background::kWhite;
-    std::string layout = "Model";  // paper space layouts are not drawn yet
+    // "Model", or a paper space layout by name (any case): its sheet, its viewports showing the
+    // model space. Its limits are the area when no window is given.
+    std::string layout = "Model";
     std::ostream* progress = nullptr;  // where a progress line goes on long drawings
     std::string progressLabel = "Rendering";
 };
@@ -46,7 +48,7 @@ struct RenderReport {
     SkippedKinds skipped;
 };
 
-// Draws the drawing's model space into a picture file of the format its extension names.
+// Draws the drawing's layout into a picture file of the format its extension names.
 Expected<RenderReport> RenderDrawing(const ZcDbDatabase& db, const std::filesystem::path& file,
                                      const RenderOptions& options);
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <numbers>
+#include <optional>
 
 #include "platform/db/arc.h"
 #include "platform/db/attribute.h"
@@ -353,22 +354,42 @@ TEST_P(GoldenPicture, MatchesStoredImage)
                         std::filesystem::path(MARVO_BINARY_DIR) / "render-test-output");
 }
 
-// Hatch patterns as another program writes them (data/make_hatch_patterns.py): each line family
-// across the boundary, dashed, clipped to it, holes left open.
-TEST_F(GoldenPicture, HatchPatternsAreDrawnLineByLine)
+// A drawing of data/ drawn 240 x 180 pixels with the options, every entity with a picture.
+void ExpectDataFileLooksLikeGolden(const std::string& file, RenderOptions options, const std::string& golden)
 {
-    const auto loaded = readDxfFile(MARVO_SOURCE_DIR "/tests/platform/render/data/hatch_patterns.dxf");
+    const auto loaded = readDxfFile(MARVO_SOURCE_DIR "/tests/platform/render/data/" + file);
     ASSERT_TRUE(loaded.ok()) << loaded.error();
-    RenderOptions options;
-    options.window = Box2d{0, 0, 40, 30, false};
     options.width = 240;
     options.height = 180;
     const auto rendered = RenderImage(**loaded, options);
     ASSERT_TRUE(rendered.ok()) << rendered.error();
     EXPECT_EQ(SkippedSummary(rendered->report.skipped), "");
     ExpectGoldenPicture(rendered->image.get(),
-                        std::filesystem::path(MARVO_SOURCE_DIR) / "tests/platform/render/golden/hatch_patterns.png",
+                        std::filesystem::path(MARVO_SOURCE_DIR) / "tests/platform/render/golden" / golden,
                         std::filesystem::path(MARVO_BINARY_DIR) / "render-test-output");
+}
+
+// Hatch patterns as another program writes them (data/make_hatch_patterns.py): each line family
+// across the boundary, dashed, clipped to it, holes left open.
+TEST_F(GoldenPicture, HatchPatternsAreDrawnLineByLine)
+{
+    RenderOptions options;
+    options.window = Box2d{0, 0, 40, 30, false};
+    ExpectDataFileLooksLikeGolden("hatch_patterns.dxf", options, "hatch_patterns.png");
+}
+
+// A sheet as another program writes it (data/make_layout.py), in R2013 with its limits as the
+// page and in R12 with its view in extended data: its frame, the whole model at 1:5 in one
+// viewport, the middle at 1:2 turned by 30 degrees without the frozen trees in the other.
+TEST_F(GoldenPicture, PaperSpaceLayoutShowsTheModelThroughItsViewports)
+{
+    RenderOptions sheet;
+    sheet.layout = "SHEET";
+    ExpectDataFileLooksLikeGolden("layout.dxf", sheet, "layout.png");
+    RenderOptions r12;
+    r12.layout = "layout1";
+    r12.window = Box2d{0, 0, 40, 30, false};
+    ExpectDataFileLooksLikeGolden("layout_r12.dxf", r12, "layout.png");
 }
 
 // The main job's marked road (data/marked_road.dxf, in metres) at 1:500 on an A3 landscape sheet,

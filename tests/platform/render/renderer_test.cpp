@@ -24,9 +24,9 @@ TEST(Renderer, RefusesWhatItCannotDraw)
     EXPECT_EQ(RenderDrawing(drawing.db(), OutputDir() / "plan.bmp", {}).error().text(),
               "\"" + (OutputDir() / "plan.bmp").string() + "\": the picture must be a .png, .svg or .pdf file");
     RenderOptions paper;
-    paper.layout = "Layout1";
+    paper.layout = "Sheet";
     EXPECT_EQ(RenderDrawing(drawing.db(), OutputDir() / "plan.png", paper).error().text(),
-              "layout \"Layout1\": only the model space can be drawn yet");
+              "layout \"Sheet\" is not in the drawing; it has Model, Layout1");
     RenderOptions huge;
     huge.scale = 1e-6;
     EXPECT_NE(RenderDrawing(drawing.db(), OutputDir() / "plan.png", huge).error().text().find("choose a larger scale"),

@@ -1,6 +1,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -403,19 +404,33 @@ TEST_F(MarvoProgramTest, ShellSavesToItsDrawingAndSaysWhenChangesAreLost)
     }
 }
 
-// What a terminal shows until the program ends or a text appears; empty after a quiet second.
+// What a terminal shows until the program ends or a text appears, or after half a minute of
+// quiet: it returns as soon as the text is there, and a busy machine (or a sanitizer build) can
+// take seconds to start the program.
 std::string ReadTerminal(int terminal, const std::string& until)
 {
     std::string shown;
     char buffer[1024];
     pollfd ready{terminal, POLLIN, 0};
-    while (shown.find(until) == std::string::npos && poll(&ready, 1, 5000) > 0) {
+    while (shown.find(until) == std::string::npos && poll(&ready, 1, 30000) > 0) {
         const ssize_t n = read(terminal, buffer, sizeof buffer);
         if (n <= 0)
             break;
         shown.append(buffer, static_cast<std::size_t>(n));
     }
     return shown;
+}
+
+// Waits until the shell's line editing has the terminal. The prompt is shown before that, and a
+// Ctrl-D typed in between goes to the terminal's own line discipline, which loses it.
+void WaitForLineEditing(int terminal)
+{
+    for (int waited = 0; waited < 30000; waited += 10) {
+        termios modes{};
+        if (tcgetattr(terminal, &modes) == 0 && (modes.c_lflag & ICANON) == 0)
+            return;
+        usleep(10000);
+    }
 }
 
 // At a terminal, Ctrl-D with changes unsaved asks first: Enter goes back to typing, yes saves.
@@ -434,13 +449,18 @@ TEST_F(MarvoProgramTest, ShellAsksBeforeCtrlDThrowsChangesAway)
     const auto type = [&](const std::string& keys) { ASSERT_EQ(write(terminal, keys.data(), keys.size()), static_cast<ssize_t>(keys.size())); };
     ReadTerminal(terminal, "Command: ");
     type("LINETEST\r0,0\r4\ru\r");
-    ReadTerminal(terminal, "Line drawn.");
+    // The prompt after the command, then its line editing.
+    const std::string drawn = ReadTerminal(terminal, "Line drawn.");
+    if (drawn.find("Command: ", drawn.find("Line drawn.")) == std::string::npos)
+        ReadTerminal(terminal, "Command: ");
+    WaitForLineEditing(terminal);
     type("\x04");
     const std::string question = "Save the changes to " + drawing + "? [y]es, [n]o, Enter goes back: ";
     EXPECT_NE(ReadTerminal(terminal, question).find(question), std::string::npos);
     type("\r");
     ReadTerminal(terminal, "Command: ");
     EXPECT_EQ(ModelSpaceCount(drawing), 2);
+    WaitForLineEditing(terminal);
     type("\x04");
     ReadTerminal(terminal, question);
     type("y\r");

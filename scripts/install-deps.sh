@@ -6,6 +6,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libcairo2-dev fonts-dejavu-core
   python3-ezdxf librecad poppler-utils
+  qt6-base-dev xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

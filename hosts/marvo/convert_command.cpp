@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "hosts/marvo/dxf_version_option.h"
-#include "hosts/marvo/standard_streams.h"
+#include "hosts/common/standard_streams.h"
 #include "hosts/marvo/subcommands.h"
 #include "platform/db/database.h"
 

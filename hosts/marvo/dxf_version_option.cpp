@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "hosts/marvo/standard_streams.h"
+#include "hosts/common/standard_streams.h"
 #include "platform/db/database.h"
 #include "platform/dxf/dxf_writer.h"
 

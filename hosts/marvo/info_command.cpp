@@ -4,7 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "hosts/marvo/standard_streams.h"
+#include "hosts/common/standard_streams.h"
 #include "hosts/marvo/subcommands.h"
 #include "platform/db/block_table.h"
 #include "platform/db/database.h"

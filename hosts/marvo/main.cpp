@@ -3,7 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "hosts/marvo/plugin_host.h"
+#include "hosts/common/plugin_host.h"
 #include "hosts/marvo/subcommands.h"
 #include "platform/db/font_finder.h"
 
@@ -23,7 +23,7 @@ using AddSubcommand = void (*)(CLI::App&, int&);
 
 constexpr AddSubcommand kSubcommands[] = {
     AddRunCommand,  AddShellCommand,   AddCommandsCommand,   AddInfoCommand,
-    AddConvertCommand, AddSettingsCommand, AddQuantitiesCommand, AddRenderCommand,
+    AddConvertCommand, AddSettingsCommand, AddQuantitiesCommand, AddRenderCommand, AddStudioCommand,
 };
 
 // The subcommand of that name; none when there is none.

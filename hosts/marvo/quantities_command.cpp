@@ -8,7 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "hosts/marvo/common_options.h"
-#include "hosts/marvo/plugin_host.h"
+#include "hosts/common/plugin_host.h"
 #include "hosts/marvo/quantities/bill_files.h"
 #include "hosts/marvo/quantities/plan_contents.h"
 #include "hosts/marvo/subcommands.h"

@@ -5,8 +5,8 @@
 
 #include "hosts/marvo/common_options.h"
 #include "hosts/marvo/dxf_version_option.h"
-#include "hosts/marvo/plugin_host.h"
-#include "hosts/marvo/standard_streams.h"
+#include "hosts/common/plugin_host.h"
+#include "hosts/common/standard_streams.h"
 #include "hosts/marvo/subcommands.h"
 #include "platform/db/database.h"
 #include "platform/ed/command_stack.h"

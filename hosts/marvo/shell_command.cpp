@@ -4,8 +4,8 @@
 #include <CLI/CLI.hpp>
 
 #include "hosts/marvo/common_options.h"
-#include "hosts/marvo/plugin_host.h"
-#include "hosts/marvo/standard_streams.h"
+#include "hosts/common/plugin_host.h"
+#include "hosts/common/standard_streams.h"
 #include "hosts/marvo/subcommands.h"
 #include "hosts/marvo/typed_lines.h"
 #include "platform/db/database.h"

@@ -22,6 +22,7 @@ void AddConvertCommand(CLI::App& program, int& status);
 void AddSettingsCommand(CLI::App& program, int& status);
 void AddQuantitiesCommand(CLI::App& program, int& status);
 void AddRenderCommand(CLI::App& program, int& status);
+void AddStudioCommand(CLI::App& program, int& status);
 
 // Prints one line to standard error and returns the failure status.
 int Fail(const std::string& message);

@@ -23,6 +23,9 @@ void SetTranscript(Transcript* transcript) { Editor().transcript = transcript; }
 Transcript* GetTranscript() { return Editor().transcript; }
 void SetCommandErrorListener(CommandErrorListener listener) { Editor().commandErrorListener = std::move(listener); }
 
+void SetViewUnitsPerPixel(double units) { Editor().viewUnitsPerPixel = units; }
+double ViewUnitsPerPixel() { return Editor().viewUnitsPerPixel; }
+
 void ResetEditorState()
 {
     EditorState& state = Editor();

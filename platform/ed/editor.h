@@ -18,6 +18,10 @@ Transcript* GetTranscript();
 using CommandErrorListener = std::function<void(std::string_view text)>;
 void SetCommandErrorListener(CommandErrorListener listener);
 
+// How many drawing units a pixel of the host's view spans: the pick box is PICKBOX pixels.
+void SetViewUnitsPerPixel(double units);
+double ViewUnitsPerPixel();
+
 // Back to a fresh session: world coordinate system, host variables at their defaults, no
 // selection sets, no pending zcedInitGet, REGEN count zero.
 void ResetEditorState();

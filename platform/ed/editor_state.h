@@ -27,6 +27,9 @@ struct EditorState {
     std::map<long long, SelectionSet> selectionSets;
     long long nextSelectionSet = 1;
     int regenCount = 0;
+    // The host's view: drawing units a pixel spans. The command-line host has no view, and one
+    // pixel counts as this much drawing.
+    double viewUnitsPerPixel = 0.1;
     CommandErrorListener commandErrorListener;
 };
 

@@ -18,6 +18,7 @@ constexpr HostTextRow kRows[] = {
     {HostText::kSelectObject, "\nSelect object: ", "\nWybierz obiekt: "},
     {HostText::kSelectObjects, "\nSelect objects: ", "\nWybierz obiekty: "},
     {HostText::kCancelled, "*Cancel*", "*Anuluj*"},
+    {HostText::kUnknownCommand, "\nUnknown command: ", "\nNieznane polecenie: "},
 };
 
 }  // namespace

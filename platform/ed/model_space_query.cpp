@@ -12,12 +12,10 @@
 #include "platform/db/entity_paths.h"
 #include "platform/db/line.h"
 #include "platform/db/object_pointer.h"
+#include "platform/ed/editor.h"
 #include "platform/ed/sysvar_table.h"
 
 namespace {
-
-// The command-line host has no view: one pixel of the pick box counts as this much drawing.
-constexpr double kDrawingUnitsPerPixel = 0.1;
 
 double DistanceToBox(const ZcGePoint3d& p, const ZcDbExtents& box)
 {
@@ -101,7 +99,7 @@ std::vector<ZcDbObjectId> ModelSpaceEntities()
     return ids;
 }
 
-double PickAperture() { return HostVariableShort("PICKBOX", 3) * kDrawingUnitsPerPixel; }
+double PickAperture() { return HostVariableShort("PICKBOX", 3) * ViewUnitsPerPixel(); }
 
 ZcDbObjectId NearestEntity(const ZcGePoint3d& worldPoint)
 {

@@ -1,4 +1,4 @@
-#include "hosts/marvo/standard_streams.h"
+#include "hosts/common/standard_streams.h"
 
 #include <fstream>
 #include <iostream>

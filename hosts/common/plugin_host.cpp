@@ -1,9 +1,9 @@
-#include "hosts/marvo/plugin_host.h"
+#include "hosts/common/plugin_host.h"
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "hosts/marvo/standard_streams.h"
+#include "hosts/common/standard_streams.h"
 #include "platform/db/database.h"
 #include "platform/sys/plugin_module.h"
 #include "platform/sys/registry.h"

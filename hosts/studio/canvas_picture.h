@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+
+#include "hosts/studio/view_transform.h"
+
+class ZcDbDatabase;
+
+// A picture of the drawing as a view showed it, or why it could not be drawn.
+struct CanvasPicture {
+    QImage image;
+    ViewTransform view;
+    QString error;
+};
+
+// Draws the part of the drawing the view shows, the canvas's size, through the renderer.
+CanvasPicture DrawPicture(const ZcDbDatabase& drawing, const ViewTransform& view);

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QFutureWatcher>
+#include <QWidget>
+
+#include "hosts/studio/canvas_picture.h"
+#include "hosts/studio/view_transform.h"
+
+class ZcDbDatabase;
+
+// What the canvas is waiting for: it shows the pick box for picks and selections, the rubber band
+// from a base point, and snaps points.
+enum class CanvasInput { kNone, kPoint, kEntityPick, kSelection };
+
+// A snapped point and the kind of snap, which the marker shows.
+struct SnapMark {
+    ZcGePoint2d point;
+    enum class Kind { kEndpoint, kMidpoint, kCentre, kIntersection, kPerpendicular, kNearest } kind;
+};
+// Finds the snap near the cursor within the aperture (drawing units), from the base point when
+// the prompt has one.
+using SnapFinder = std::function<std::optional<SnapMark>(const ZcGePoint2d& cursor, double aperture,
+                                                         const std::optional<ZcGePoint2d>& base)>;
+
+// The drawing as the renderer draws it, with pan (middle button, or space and drag), zoom about
+// the cursor (wheel), a crosshair, and the user's picks. Pictures are drawn in the background:
+// until the new one is there, the last one is shown moved and scaled to the view.
+class DrawingCanvas : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DrawingCanvas(QWidget* parent = nullptr);
+    ~DrawingCanvas() override;
+
+    // The drawing shown (borrowed), fitted into the canvas; nullptr shows nothing.
+    void SetDrawing(const ZcDbDatabase* drawing);
+    // The drawing has changed: draw it again.
+    void Redraw();
+    // Returns once no picture is being drawn: the drawing may change after it.
+    void WaitForPicture();
+    void ZoomExtents();
+    void ZoomBy(double factor);  // about the canvas centre
+    const ViewTransform& View() const { return view_; }
+    void SetView(const ViewTransform& view);
+
+    void SetInput(CanvasInput input, std::optional<ZcGePoint2d> base = std::nullopt);
+    void SetSnapFinder(SnapFinder finder) { snapFinder_ = std::move(finder); }
+    void SetSnapping(bool on) { snapping_ = on; }
+    bool Snapping() const { return snapping_; }
+    void SetOrtho(bool on) { ortho_ = on; }
+    bool Ortho() const { return ortho_; }
+    // The pick box's half side in pixels.
+    void SetPickBox(int pixels) { pickBox_ = pixels; }
+    // The point a click at the pixel would give now: snapped, or kept square to the base in ortho.
+    ZcGePoint2d PointAt(const QPointF& pixel) const;
+    // True while a picture is being drawn.
+    bool Drawing() const { return watcher_.isRunning(); }
+
+Q_SIGNALS:
+    void Clicked(ZcGePoint2d point);
+    void WindowDragged(ZcGePoint2d from, ZcGePoint2d to, bool crossing);
+    void EnterPressed();
+    void EscapePressed();
+    void CursorMoved(ZcGePoint2d point);
+    void ViewChanged();
+    void PictureDrawn();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void StartPicture();
+    void PictureFinished();
+    void PaintOverlay(QPainter& painter) const;
+    std::optional<SnapMark> SnapAt(const QPointF& pixel) const;
+    QPointF Pixel(const ZcGePoint2d& point) const;
+
+    const ZcDbDatabase* drawing_ = nullptr;
+    ViewTransform view_;
+    CanvasPicture picture_;
+    QFutureWatcher<CanvasPicture> watcher_;
+    bool pictureWanted_ = false;
+
+    CanvasInput input_ = CanvasInput::kNone;
+    std::optional<ZcGePoint2d> base_;
+    SnapFinder snapFinder_;
+    bool snapping_ = true;
+    bool ortho_ = false;
+    int pickBox_ = 5;
+
+    std::optional<QPointF> cursor_;
+    std::optional<SnapMark> snap_;
+    std::optional<QPointF> panFrom_;
+    bool spaceHeld_ = false;
+    std::optional<QPointF> dragFrom_;  // a selection window being dragged
+};

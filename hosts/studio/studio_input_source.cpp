@@ -1,0 +1,182 @@
+#include "hosts/studio/studio_input_source.h"
+
+#include <QEventLoop>
+
+#include "hosts/studio/command_line.h"
+#include "hosts/studio/drawing_canvas.h"
+#include "hosts/studio/typed_answer.h"
+#include "platform/ed/editor.h"
+#include "platform/ed/sysvars.h"
+#include "platform/ed/transcript.h"
+#include "platform/ed/ucs.h"
+#include "platform/ge/matrix3d.h"
+
+namespace {
+
+ZcGeMatrix3d UserToWorld()
+{
+    ZcGeMatrix3d userToWorld;
+    zcedGetCurrentUCS(userToWorld);
+    return userToWorld;
+}
+
+ZcGePoint3d ToUser(const ZcGePoint2d& world)
+{
+    return ZcGePoint3d(world.x, world.y, 0.0).transformBy(UserToWorld().inverse());
+}
+
+ZcGePoint2d ToWorld(const ZcGePoint3d& user) { return ZcGePoint3d(user).transformBy(UserToWorld()).to2d(); }
+
+CanvasInput CanvasInputFor(InputKind kind)
+{
+    switch (kind) {
+    case InputKind::Point:
+    case InputKind::Distance: return CanvasInput::kPoint;
+    case InputKind::EntityPick: return CanvasInput::kEntityPick;
+    case InputKind::Selection: return CanvasInput::kSelection;
+    case InputKind::Keyword:
+    case InputKind::Text: return CanvasInput::kNone;
+    }
+    return CanvasInput::kNone;
+}
+
+// "12.5000,3.0000": a point as the command window shows a pick.
+std::string PointEcho(const ZcGePoint3d& p)
+{
+    return QString("%1,%2").arg(p.x, 0, 'f', 4).arg(p.y, 0, 'f', 4).toStdString();
+}
+
+int PickBoxPixels()
+{
+    resbuf value;
+    return zcedGetVar("PICKBOX", &value) == RTNORM && value.restype == RTSHORT ? value.resval.rint : 3;
+}
+
+}  // namespace
+
+StudioInputSource::StudioInputSource(DrawingCanvas& canvas, CommandLine& commandLine)
+    : canvas_(canvas), commandLine_(commandLine)
+{
+    connect(&commandLine_, &CommandLine::Sent, this, &StudioInputSource::Typed);
+    connect(&commandLine_, &CommandLine::Cancelled, this, [this] { Give(InputAnswer::Cancel()); });
+    connect(&canvas_, &DrawingCanvas::Clicked, this, &StudioInputSource::Clicked);
+    connect(&canvas_, &DrawingCanvas::WindowDragged, this, &StudioInputSource::WindowDragged);
+    connect(&canvas_, &DrawingCanvas::EnterPressed, this, &StudioInputSource::EnterPressed);
+    connect(&canvas_, &DrawingCanvas::EscapePressed, this, [this] { Give(InputAnswer::Cancel()); });
+}
+
+InputAnswer StudioInputSource::Next(const InputRequest& request)
+{
+    request_ = &request;
+    answer_.reset();
+    selectionPoints_.clear();
+    QStringList keywords;
+    for (const std::string& keyword : request.keywords)
+        keywords << QString::fromStdString(keyword);
+    commandLine_.SetOffered(keywords, request.kind != InputKind::Text);
+    canvas_.SetPickBox(PickBoxPixels());
+    canvas_.SetInput(CanvasInputFor(request.kind),
+                     request.base ? std::optional(ToWorld(*request.base)) : std::nullopt);
+    canvas_.Redraw();  // the command may have drawn since the last prompt
+    QEventLoop loop;
+    loop_ = &loop;
+    if (!answer_)
+        loop.exec();
+    loop_ = nullptr;
+    request_ = nullptr;
+    canvas_.SetInput(CanvasInput::kNone);
+    // The command goes on with the drawing: no picture may be read from it meanwhile.
+    canvas_.WaitForPicture();
+    InputAnswer answer = answer_.value_or(InputAnswer::Cancel());
+    if (answer.kind == InputAnswer::Kind::Point)
+        lastPoint_ = answer.point;
+    return answer;
+}
+
+void StudioInputSource::CancelWaiting()
+{
+    if (request_)
+        Give(InputAnswer::Cancel());
+}
+
+void StudioInputSource::Give(InputAnswer answer)
+{
+    if (!request_ || answer_)
+        return;
+    answer_ = std::move(answer);
+    if (loop_)
+        loop_->quit();
+}
+
+void StudioInputSource::Typed(const QString& line)
+{
+    if (!request_)
+        return;
+    if (line.isEmpty() && request_->kind == InputKind::Selection && !selectionPoints_.empty()) {
+        EnterPressed();
+        return;
+    }
+    TypedAnswer typed = ReadTypedAnswer(*request_, line.toStdString(), lastPoint_);
+    if (typed.answer) {
+        Give(std::move(*typed.answer));
+        return;
+    }
+    // Asked again, as the host does after a wrong answer.
+    if (Transcript* transcript = GetTranscript()) {
+        transcript->Answer(line.toStdString());
+        transcript->Write("\n" + typed.reason);
+        transcript->Write(request_->prompt.starts_with('\n') ? request_->prompt : "\n" + request_->prompt);
+        transcript->AwaitAnswer();
+    }
+}
+
+void StudioInputSource::Clicked(ZcGePoint2d point)
+{
+    if (!request_)
+        return;
+    const ZcGePoint3d user = ToUser(point);
+    if (request_->kind == InputKind::Selection) {
+        selectionPoints_.push_back(user);
+        return;
+    }
+    if (request_->kind != InputKind::Point && request_->kind != InputKind::Distance &&
+        request_->kind != InputKind::EntityPick)
+        return;
+    InputAnswer answer;
+    answer.kind = InputAnswer::Kind::Point;
+    answer.point = user;
+    answer.echo = PointEcho(user);
+    Give(std::move(answer));
+}
+
+void StudioInputSource::WindowDragged(ZcGePoint2d from, ZcGePoint2d to, bool crossing)
+{
+    if (!request_ || request_->kind != InputKind::Selection)
+        return;
+    InputAnswer answer;
+    answer.kind = InputAnswer::Kind::Selection;
+    answer.selection.mode = crossing ? SelectionAnswer::Mode::Crossing : SelectionAnswer::Mode::Window;
+    answer.selection.points = {ToUser(from), ToUser(to)};
+    answer.echo = crossing ? "crossing" : "window";
+    Give(std::move(answer));
+}
+
+void StudioInputSource::EnterPressed()
+{
+    if (!request_)
+        return;
+    if (request_->kind == InputKind::Selection && !selectionPoints_.empty()) {
+        InputAnswer answer;
+        answer.kind = InputAnswer::Kind::Selection;
+        answer.selection.mode = SelectionAnswer::Mode::Points;
+        answer.selection.points = selectionPoints_;
+        answer.echo = std::to_string(selectionPoints_.size()) + " picked";
+        Give(std::move(answer));
+        return;
+    }
+    if (request_->enterAllowed) {
+        InputAnswer answer;
+        answer.kind = InputAnswer::Kind::Enter;
+        Give(std::move(answer));
+    }
+}

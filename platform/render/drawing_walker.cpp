@@ -74,7 +74,12 @@ DrawingWalker::DrawingWalker(DrawingStyles& styles, GraphicsSink& sink)
 void DrawingWalker::drawLayout(ZcDbObjectId blockId,
                                const std::function<void(std::size_t, std::size_t)>& progress)
 {
-    const std::vector<ZcDbObjectId> ids = BlockDrawOrder(blockId);
+    drawEntities(BlockDrawOrder(blockId), progress);
+}
+
+void DrawingWalker::drawEntities(std::span<const ZcDbObjectId> ids,
+                                 const std::function<void(std::size_t, std::size_t)>& progress)
+{
     const BlockContext top;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         drawEntity(ids[i], top);

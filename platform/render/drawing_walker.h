@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     // progress(done, total) after each top-level entity.
     void drawLayout(ZcDbObjectId blockId,
                     const std::function<void(std::size_t, std::size_t)>& progress = {});
+    // Some top-level entities of a layout, in the order given.
+    void drawEntities(std::span<const ZcDbObjectId> ids,
+                      const std::function<void(std::size_t, std::size_t)>& progress = {});
     // A paper space layout: its entities, and the model space through each of its viewports.
     void drawPaperLayout(ZcDbObjectId paperSpaceId, ZcDbObjectId modelSpaceId,
                          const std::function<void(std::size_t, std::size_t)>& progress = {});

@@ -10,6 +10,12 @@ struct Box2d {
     void add(const ZcGePoint2d& p);
     double width() const { return maxX - minX; }
     double height() const { return maxY - minY; }
+    // Whether the two boxes share a point; an empty box meets nothing.
+    bool meets(const Box2d& other) const
+    {
+        return !empty && !other.empty && minX <= other.maxX && other.minX <= maxX &&
+               minY <= other.maxY && other.minY <= maxY;
+    }
 };
 
 // Measures what a picture would cover, without painting it.

@@ -13,6 +13,7 @@
 #include "platform/render/cairo_sink.h"
 #include "platform/render/canvas_view.h"
 #include "platform/render/drawing_styles.h"
+#include "platform/render/entity_index.h"
 #include "platform/render/paper_layouts.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/progress_line.h"
@@ -62,6 +63,23 @@ Box2d WithMargin(Box2d box)
     return {box.minX - pad, box.minY - pad, box.maxX + pad, box.maxY + pad, false};
 }
 
+// Antialiasing paints up to this far (canvas units) beyond a shape's edge.
+constexpr double kAntialiasPixels = 2.0;
+
+// The drawing's box that a box of the canvas shows.
+Box2d CanvasToWorld(const CanvasView& view, const Box2d& canvas)
+{
+    const Affine2d& m = view.worldToCanvas;
+    const double det = m.determinant();
+    Box2d world;
+    for (const double x : {canvas.minX, canvas.maxX})
+        for (const double y : {canvas.minY, canvas.maxY}) {
+            const double dx = x - m.x0, dy = y - m.y0;
+            world.add({(m.yy * dx - m.xy * dy) / det, (m.xx * dy - m.yx * dx) / det});
+        }
+    return world;
+}
+
 // Draws the layout once or twice (measuring first when neither a window nor the layout's sheet
 // gives the area), with one progress line over both passes.
 class Job {
@@ -106,7 +124,7 @@ public:
         CairoSink sink(cr, {view.worldToCanvas, UnitsPerMm(traits, options_), traits.thinnestLine,
                             raster ? kSmallestLegiblePixels : 0.0});
         DrawingWalker walker(styles_, sink);
-        walk(walker, passes_ - 1);
+        walk(walker, passes_ - 1, cullingArea(view, traits));
         return walker.skipped();
     }
 
@@ -131,9 +149,22 @@ private:
         return Box2d{c.x - halfWidth, c.y - halfHeight, c.x + halfWidth, c.y + halfHeight, false};
     }
 
-    void walk(DrawingWalker& walker, int pass)
+    // The part of the drawing the canvas shows, grown by what a stroke may paint beyond its path
+    // (half the widest lineweight, the thinnest line and antialiasing); nullopt when the whole
+    // layout is walked.
+    std::optional<Box2d> cullingArea(const CanvasView& view, const FormatTraits& traits) const
     {
-        if (layout_.paperSpace)
+        if (!options_.index || !options_.window || layout_.paperSpace) return std::nullopt;
+        const double pad = options_.index->widestLineweightMm() * UnitsPerMm(traits, options_) / 2 +
+                           traits.thinnestLine + kAntialiasPixels;
+        return CanvasToWorld(view, {-pad, -pad, view.width + pad, view.height + pad, false});
+    }
+
+    void walk(DrawingWalker& walker, int pass, const std::optional<Box2d>& cull = std::nullopt)
+    {
+        if (cull)
+            walker.drawEntities(options_.index->query(*cull), reporter(pass));
+        else if (layout_.paperSpace)
             walker.drawPaperLayout(layout_.blockId, db_.modelSpaceId(), reporter(pass));
         else
             walker.drawLayout(layout_.blockId, reporter(pass));

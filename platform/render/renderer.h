@@ -11,6 +11,7 @@
 #include "platform/render/extents_sink.h"
 #include "platform/sys/error.h"
 
+class EntityIndex;
 class ZcDbDatabase;
 
 enum class PictureFormat { kPng, kSvg, kPdf };
@@ -40,6 +41,9 @@ struct RenderOptions {
     std::string layout = "Model";
     std::ostream* progress = nullptr;  // where a progress line goes on long drawings
     std::string progressLabel = "Rendering";
+    // With a window on the model space, only the entities the index finds in view are walked;
+    // the picture is the same as without it. It must be built from the drawing as it is now.
+    const EntityIndex* index = nullptr;
 };
 
 // What a picture drawn shows.

@@ -1,6 +1,7 @@
 #include "hosts/studio/dialogs/framed_report_view.h"
 
-#include <QHeaderView>
+#include <algorithm>
+
 #include <QPainter>
 
 namespace {
@@ -11,7 +12,8 @@ constexpr int kFrameInset = 2;
 
 int FramedReportView::RowAcross(const QPoint& point) const
 {
-    return indexAt(QPoint(columnViewportPosition(0), point.y())).row();
+    // The first column, or the leftmost one shown when the list is scrolled across.
+    return indexAt(QPoint(std::max(0, columnViewportPosition(0)), point.y())).row();
 }
 
 void FramedReportView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -51,7 +51,7 @@ QIcon ImageOf(const CImageList* images, int image)
 // A report view (columns, small images) or an icon view (normal images) of the control's rows.
 // The list never changes its own selection: a press anywhere across a row or a moving key
 // reports the row, and the selection shown is the control's.
-class ListView : public ControlWidget, public QObject {
+class ListView : public QObject, public ControlWidget {
 public:
     ListView(const ControlState& state, QWidget* parent, ActionSink report)
         : iconView_(state.Has(ControlStyle::kIconView)), id_(state.layout.id), report_(std::move(report))

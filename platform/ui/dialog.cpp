@@ -61,6 +61,8 @@ int CDialog::DoModal()
     OnInitDialog();
     RunModalLoop();
     running_ = false;
+    if (DialogDriver* ending = GetDialogDriver())
+        ending->DialogEnded(*this);
     return result_;
 }
 
@@ -172,6 +174,16 @@ void CDialog::Notify(const Notification& notification)
         OnOK();
     else if (notification.controlId == IDCANCEL)
         OnCancel();
+}
+
+void CDialog::ShowWindow(int command)
+{
+    const bool visible = command != SW_HIDE;
+    if (visible == visible_)
+        return;
+    visible_ = visible;
+    if (DialogDriver* driver = GetDialogDriver(); driver && running_)
+        driver->DialogVisibilityChanged(*this);
 }
 
 void CDialog::EndDialog(int result)

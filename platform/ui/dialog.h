@@ -38,7 +38,7 @@ public:
     CWnd* GetDlgItem(int controlId);
     void SetWindowText(const std::string& caption) { caption_ = caption; }
     const std::string& GetWindowText() const { return caption_; }
-    void ShowWindow(int command) { visible_ = command != SW_HIDE; }
+    void ShowWindow(int command);
     bool IsWindowVisible() const { return visible_; }
 
     // Read-only view for a driver.

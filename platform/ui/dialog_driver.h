@@ -42,6 +42,12 @@ public:
     virtual int AnswerMessageBox(const std::string& text, const std::string& caption, unsigned type) = 0;
     // The colour chosen in the colour dialog, or none when it was cancelled.
     virtual std::optional<COLORREF> ChooseColor(COLORREF initial) = 0;
+
+    // The running dialog was hidden or shown again (IsWindowVisible tells which): a driver with
+    // a window of its own follows it while the command line has the user.
+    virtual void DialogVisibilityChanged(const CDialog& dialog) {}
+    // DoModal is returning: the dialog is gone for good.
+    virtual void DialogEnded(const CDialog& dialog) {}
 };
 
 // The driver is borrowed: the host keeps it alive while it is installed. nullptr removes it.

@@ -179,6 +179,8 @@ TEST_F(DialogTest, TheDialogHidesWhileTheCommandLineTakesInput)
 
     EXPECT_EQ(dialog.visibleDuringPick, std::vector<bool>{false});
     EXPECT_EQ(driver.visibleWhenAsked, (std::vector<bool>{true, true}));
+    EXPECT_EQ(driver.visibilityChanges, (std::vector<bool>{false, true}));
+    EXPECT_EQ(driver.endings, 1);
 }
 
 TEST_F(DialogTest, AHiddenDialogTakesNoAction)

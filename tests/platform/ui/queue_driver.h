@@ -20,6 +20,8 @@ public:
     std::vector<unsigned> messageTypes;
     std::vector<bool> visibleWhenAsked;
     std::optional<COLORREF> initialColour;
+    std::vector<bool> visibilityChanges;  // IsWindowVisible after each change
+    int endings = 0;
 
     DialogAction NextAction(const CDialog& dialog) override
     {
@@ -52,4 +54,7 @@ public:
         initialColour = initial;
         return colour;
     }
+
+    void DialogVisibilityChanged(const CDialog& dialog) override { visibilityChanges.push_back(dialog.IsWindowVisible()); }
+    void DialogEnded(const CDialog&) override { ++endings; }
 };

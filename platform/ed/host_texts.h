@@ -2,6 +2,17 @@
 
 // What the host itself writes in the command window, in the language of the loaded plug-in
 // build.
-enum class HostText { kCommandPrompt, kRegenerating, kSaved, kSecondPoint, kSelectObject, kSelectObjects, kCancelled };
+enum class HostText {
+    kCommandPrompt,
+    kRegenerating,
+    kSaved,
+    kSecondPoint,
+    kSelectObject,
+    kSelectObjects,
+    kCancelled,
+    kBasePoint,
+    kDisplacementPoint,
+    kNotMoved,
+};
 
 const char* HostTextOf(HostText text);

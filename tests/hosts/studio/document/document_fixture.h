@@ -33,21 +33,23 @@ protected:
     std::string File(const std::string& name) const { return (folder_ / name).string(); }
 
     // Opens a drawing of the source tree and loads the plug-in into it, as the studio does.
-    void OpenWithPlugin(const std::string& sourceFile)
+    void OpenWithPlugin(const std::string& sourceFile, const char* plugin = MARVO_PLUGIN_EN)
     {
         ASSERT_FALSE(document.Open(MARVO_SOURCE_DIR "/" + sourceFile).failed());
-        Expected<std::unique_ptr<PluginModule>> loaded = PluginModule::Load(MARVO_PLUGIN_EN);
+        plugin_.reset();  // one build at a time, as the studio runs them
+        Expected<std::unique_ptr<PluginModule>> loaded = PluginModule::Load(plugin);
         ASSERT_TRUE(loaded.ok()) << loaded.error();
         plugin_ = std::move(*loaded);
     }
 
-    // Runs script lines as one command of the studio.
-    void Run(const std::string& script)
+    // Runs script lines as one command of the studio; its command window.
+    std::string Run(const std::string& script)
     {
         ScriptRun run;
         const Error error = document.RunCommand([&] { run = RunScript(document.drawing(), script); });
-        ASSERT_FALSE(error.failed()) << error;
-        ASSERT_TRUE(run.completed()) << run.error << "\n" << run.transcript;
+        EXPECT_FALSE(error.failed()) << error;
+        EXPECT_TRUE(run.completed()) << run.error << "\n" << run.transcript;
+        return run.transcript;
     }
 
     // The drawing as saved to a file of that name.

@@ -18,6 +18,9 @@ constexpr HostTextRow kRows[] = {
     {HostText::kSelectObject, "\nSelect object: ", "\nWybierz obiekt: "},
     {HostText::kSelectObjects, "\nSelect objects: ", "\nWybierz obiekty: "},
     {HostText::kCancelled, "*Cancel*", "*Anuluj*"},
+    {HostText::kBasePoint, "\nSpecify base point: ", "\nWskaż punkt bazowy: "},
+    {HostText::kDisplacementPoint, "\nSpecify second point: ", "\nWskaż drugi punkt: "},
+    {HostText::kNotMoved, "\nObjects that cannot be moved: ", "\nObiekty, których nie można przesunąć: "},
     {HostText::kUnknownCommand, "\nUnknown command: ", "\nNieznane polecenie: "},
 };
 

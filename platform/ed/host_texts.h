@@ -2,7 +2,18 @@
 
 // What the host itself writes in the command window, in the language of the loaded plug-in
 // build.
-enum class HostText { kCommandPrompt, kRegenerating, kSaved, kSecondPoint, kSelectObject, kSelectObjects, kCancelled,
-                      kUnknownCommand };
+enum class HostText {
+    kCommandPrompt,
+    kRegenerating,
+    kSaved,
+    kSecondPoint,
+    kSelectObject,
+    kSelectObjects,
+    kCancelled,
+    kBasePoint,
+    kDisplacementPoint,
+    kNotMoved,
+    kUnknownCommand,
+};
 
 const char* HostTextOf(HostText text);

@@ -1,0 +1,99 @@
+#include "hosts/studio/document/studio_commands.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/db/entity.h"
+#include "platform/db/object_pointer.h"
+#include "platform/ed/command_stack.h"
+#include "platform/ed/host_texts.h"
+#include "platform/ed/input.h"
+#include "platform/ed/output.h"
+#include "platform/ed/selection.h"
+#include "platform/ed/ucs.h"
+#include "platform/ge/matrix3d.h"
+
+namespace {
+
+// The entities the user selects; none when the selection was cancelled or found nothing.
+std::vector<ZcDbObjectId> AskForObjects()
+{
+    ads_name set;
+    if (zcedSSGet(nullptr, nullptr, nullptr, nullptr, set) != RTNORM)
+        return {};
+    std::vector<ZcDbObjectId> ids;
+    long length = 0;
+    zcedSSLength(set, &length);
+    for (long i = 0; i < length; ++i) {
+        ads_name entity;
+        ZcDbObjectId id;
+        if (zcedSSName(set, i, entity) == RTNORM && zcdbGetObjectId(id, entity) == Zcad::eOk)
+            ids.push_back(id);
+    }
+    zcedSSFree(set);
+    return ids;
+}
+
+void Erase()
+{
+    for (const ZcDbObjectId id : AskForObjects()) {
+        ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForWrite);
+        if (entity.openStatus() == Zcad::eOk)
+            entity->erase();
+    }
+}
+
+// A point of the user coordinate system in world coordinates.
+ZcGePoint3d InWorld(const ads_point user)
+{
+    resbuf from{}, to{};
+    from.restype = to.restype = RTSHORT;
+    from.resval.rint = 1;
+    to.resval.rint = 0;
+    ads_point world;
+    zcedTrans(user, &from, &to, 0, world);
+    return {world[X], world[Y], world[Z]};
+}
+
+void Move()
+{
+    const std::vector<ZcDbObjectId> ids = AskForObjects();
+    if (ids.empty())
+        return;
+    ads_point base, second;
+    if (zcedGetPoint(nullptr, HostTextOf(HostText::kBasePoint), base) != RTNORM)
+        return;
+    if (zcedGetPoint(base, HostTextOf(HostText::kDisplacementPoint), second) != RTNORM)
+        return;
+    const ZcGeMatrix3d shift = ZcGeMatrix3d::translation(InWorld(second) - InWorld(base));
+    int notMoved = 0;
+    for (const ZcDbObjectId id : ids) {
+        ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForWrite);
+        if (entity.openStatus() != Zcad::eOk || entity->transformBy(shift) != Zcad::eOk)
+            ++notMoved;
+    }
+    // Entities the drawing only carries (kept as read) cannot be transformed.
+    if (notMoved > 0)
+        zcutPrintf("%s%d", HostTextOf(HostText::kNotMoved), notMoved);
+}
+
+struct StudioCommand {
+    const char* name;
+    ZcRxFunctionPtr function;
+};
+
+constexpr StudioCommand kCommands[] = {
+    {"ERASE", Erase},
+    {"MOVE", Move},
+};
+
+}  // namespace
+
+void RegisterStudioCommands()
+{
+    for (const StudioCommand& command : kCommands)
+        zcedRegCmds()->addCommand(kStudioCommandGroup, command.name, command.name, ZCRX_CMD::MODAL,
+                                  command.function);
+}
+
+void RemoveStudioCommands() { (void)zcedRegCmds()->removeGroup(kStudioCommandGroup); }

@@ -2,12 +2,13 @@
 
 #include "platform/render/renderer.h"
 
-CanvasPicture DrawPicture(const ZcDbDatabase& drawing, const ViewTransform& view)
+CanvasPicture DrawPicture(const ZcDbDatabase& drawing, const ViewTransform& view, const EntityIndex* index)
 {
     RenderOptions options;
     options.window = view.Window();
     options.width = view.width;
     options.height = view.height;
+    options.index = index;
     CanvasPicture picture{{}, view, {}};
     const Expected<RenderedImage> rendered = RenderImage(drawing, options);
     if (!rendered.ok()) {

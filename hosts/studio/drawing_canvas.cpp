@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "platform/render/entity_index.h"
 #include "platform/render/renderer.h"
 
 namespace {
@@ -23,26 +24,26 @@ const QColor kWindowFill(0, 90, 255, 40);
 const QColor kCrossingFill(0, 180, 60, 40);
 
 // The snap marker's shape: the usual one of each kind.
-void PaintSnapMarker(QPainter& painter, const QPointF& at, SnapMark::Kind kind)
+void PaintSnapMarker(QPainter& painter, const QPointF& at, SnapKind kind)
 {
     const double s = kSnapMarkerSize;
     painter.setPen(QPen(kSnapMarker, 2));
     painter.setBrush(Qt::NoBrush);
     switch (kind) {
-    case SnapMark::Kind::kEndpoint: painter.drawRect(QRectF(at.x() - s, at.y() - s, 2 * s, 2 * s)); break;
-    case SnapMark::Kind::kMidpoint:
+    case SnapKind::kEndpoint: painter.drawRect(QRectF(at.x() - s, at.y() - s, 2 * s, 2 * s)); break;
+    case SnapKind::kMidpoint:
         painter.drawPolygon(QPolygonF({at + QPointF(0, -s), at + QPointF(s, s), at + QPointF(-s, s)}));
         break;
-    case SnapMark::Kind::kCentre: painter.drawEllipse(at, s, s); break;
-    case SnapMark::Kind::kIntersection:
+    case SnapKind::kCentre: painter.drawEllipse(at, s, s); break;
+    case SnapKind::kIntersection:
         painter.drawLine(at + QPointF(-s, -s), at + QPointF(s, s));
         painter.drawLine(at + QPointF(-s, s), at + QPointF(s, -s));
         break;
-    case SnapMark::Kind::kPerpendicular:
+    case SnapKind::kPerpendicular:
         painter.drawPolyline(QPolygonF({at + QPointF(-s, -s), at + QPointF(-s, s), at + QPointF(s, s)}));
         painter.drawPolyline(QPolygonF({at + QPointF(-s, 0), at + QPointF(0, 0), at + QPointF(0, s)}));
         break;
-    case SnapMark::Kind::kNearest:
+    case SnapKind::kNearest:
         painter.drawPolygon(QPolygonF({at + QPointF(-s, -s), at + QPointF(s, -s), at + QPointF(-s, s), at + QPointF(s, s)}));
         break;
     }
@@ -71,12 +72,25 @@ DrawingCanvas::DrawingCanvas(QWidget* parent) : QWidget(parent)
 
 DrawingCanvas::~DrawingCanvas() { WaitForPicture(); }
 
-void DrawingCanvas::SetDrawing(const ZcDbDatabase* drawing)
+void DrawingCanvas::SetDrawing(const ZcDbDatabase* drawing, bool keepView)
 {
     WaitForPicture();
     drawing_ = drawing;
+    snap_.reset();
+    if (keepView) {
+        DrawingChanged();
+        return;
+    }
     picture_ = {};
+    index_ = drawing_ ? std::make_shared<const EntityIndex>(EntityIndex::Build(*drawing_)) : nullptr;
     ZoomExtents();
+}
+
+void DrawingCanvas::DrawingChanged()
+{
+    WaitForPicture();
+    index_ = drawing_ ? std::make_shared<const EntityIndex>(EntityIndex::Build(*drawing_)) : nullptr;
+    Redraw();
 }
 
 void DrawingCanvas::Redraw()
@@ -90,6 +104,14 @@ void DrawingCanvas::WaitForPicture()
 {
     if (watcher_.isRunning())
         watcher_.waitForFinished();
+}
+
+void DrawingCanvas::HoldPictures(bool hold)
+{
+    if (hold)
+        WaitForPicture();
+    held_ = hold;
+    StartPicture();
 }
 
 void DrawingCanvas::ZoomExtents()
@@ -127,12 +149,13 @@ void DrawingCanvas::SetInput(CanvasInput input, std::optional<ZcGePoint2d> base)
 
 void DrawingCanvas::StartPicture()
 {
-    if (!drawing_ || !pictureWanted_ || watcher_.isRunning())
+    if (!drawing_ || !pictureWanted_ || held_ || watcher_.isRunning())
         return;
     pictureWanted_ = false;
     const ZcDbDatabase* drawing = drawing_;
     const ViewTransform view = view_;
-    watcher_.setFuture(QtConcurrent::run([drawing, view] { return DrawPicture(*drawing, view); }));
+    watcher_.setFuture(
+        QtConcurrent::run([drawing, view, index = index_] { return DrawPicture(*drawing, view, index.get()); }));
 }
 
 void DrawingCanvas::PictureFinished()
@@ -145,11 +168,15 @@ void DrawingCanvas::PictureFinished()
 
 QPointF DrawingCanvas::Pixel(const ZcGePoint2d& point) const { return {view_.PixelX(point), view_.PixelY(point)}; }
 
-std::optional<SnapMark> DrawingCanvas::SnapAt(const QPointF& pixel) const
+std::optional<SnapPoint> DrawingCanvas::SnapAt(const QPointF& pixel) const
 {
-    if (input_ != CanvasInput::kPoint || !snapping_ || !snapFinder_ || !drawing_)
+    if (input_ != CanvasInput::kPoint || !snapping_ || !index_)
         return std::nullopt;
-    return snapFinder_(view_.ToDrawing(pixel.x(), pixel.y()), pickBox_ * 2 * view_.unitsPerPixel, base_);
+    SnapRequest request;
+    request.cursor = view_.ToDrawing(pixel.x(), pixel.y());
+    request.aperture = pickBox_ * 2 * view_.unitsPerPixel;
+    request.base = base_;
+    return FindSnap(*index_, request);
 }
 
 ZcGePoint2d DrawingCanvas::PointAt(const QPointF& pixel) const

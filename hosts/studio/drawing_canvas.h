@@ -1,29 +1,22 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <optional>
 
 #include <QFutureWatcher>
 #include <QWidget>
 
 #include "hosts/studio/canvas_picture.h"
+#include "hosts/studio/snaps/object_snaps.h"
 #include "hosts/studio/view_transform.h"
+
+class EntityIndex;
 
 class ZcDbDatabase;
 
 // What the canvas is waiting for: it shows the pick box for picks and selections, the rubber band
 // from a base point, and snaps points.
 enum class CanvasInput { kNone, kPoint, kEntityPick, kSelection };
-
-// A snapped point and the kind of snap, which the marker shows.
-struct SnapMark {
-    ZcGePoint2d point;
-    enum class Kind { kEndpoint, kMidpoint, kCentre, kIntersection, kPerpendicular, kNearest } kind;
-};
-// Finds the snap near the cursor within the aperture (drawing units), from the base point when
-// the prompt has one.
-using SnapFinder = std::function<std::optional<SnapMark>(const ZcGePoint2d& cursor, double aperture,
-                                                         const std::optional<ZcGePoint2d>& base)>;
 
 // The drawing as the renderer draws it, with pan (middle button, or space and drag), zoom about
 // the cursor (wheel), a crosshair, and the user's picks. Pictures are drawn in the background:
@@ -35,19 +28,24 @@ public:
     explicit DrawingCanvas(QWidget* parent = nullptr);
     ~DrawingCanvas() override;
 
-    // The drawing shown (borrowed), fitted into the canvas; nullptr shows nothing.
-    void SetDrawing(const ZcDbDatabase* drawing);
-    // The drawing has changed: draw it again.
+    // The drawing shown (borrowed), fitted into the canvas unless the view is kept; nullptr shows
+    // nothing.
+    void SetDrawing(const ZcDbDatabase* drawing, bool keepView = false);
+    // The drawing has changed: index and draw it again.
+    void DrawingChanged();
+    // The view has changed or the picture is wanted again.
     void Redraw();
     // Returns once no picture is being drawn: the drawing may change after it.
     void WaitForPicture();
+    // While held, no picture is started (a command may change the drawing): the last one is shown
+    // moved and scaled. Holding waits for the picture being drawn.
+    void HoldPictures(bool hold);
     void ZoomExtents();
     void ZoomBy(double factor);  // about the canvas centre
     const ViewTransform& View() const { return view_; }
     void SetView(const ViewTransform& view);
 
     void SetInput(CanvasInput input, std::optional<ZcGePoint2d> base = std::nullopt);
-    void SetSnapFinder(SnapFinder finder) { snapFinder_ = std::move(finder); }
     void SetSnapping(bool on) { snapping_ = on; }
     bool Snapping() const { return snapping_; }
     void SetOrtho(bool on) { ortho_ = on; }
@@ -83,24 +81,25 @@ private:
     void StartPicture();
     void PictureFinished();
     void PaintOverlay(QPainter& painter) const;
-    std::optional<SnapMark> SnapAt(const QPointF& pixel) const;
+    std::optional<SnapPoint> SnapAt(const QPointF& pixel) const;
     QPointF Pixel(const ZcGePoint2d& point) const;
 
     const ZcDbDatabase* drawing_ = nullptr;
+    std::shared_ptr<const EntityIndex> index_;  // shared with the picture being drawn
     ViewTransform view_;
     CanvasPicture picture_;
     QFutureWatcher<CanvasPicture> watcher_;
     bool pictureWanted_ = false;
+    bool held_ = false;
 
     CanvasInput input_ = CanvasInput::kNone;
     std::optional<ZcGePoint2d> base_;
-    SnapFinder snapFinder_;
     bool snapping_ = true;
     bool ortho_ = false;
     int pickBox_ = 5;
 
     std::optional<QPointF> cursor_;
-    std::optional<SnapMark> snap_;
+    std::optional<SnapPoint> snap_;
     std::optional<QPointF> panFrom_;
     bool spaceHeld_ = false;
     std::optional<QPointF> dragFrom_;  // a selection window being dragged

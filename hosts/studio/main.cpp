@@ -5,7 +5,6 @@
 
 #include "hosts/common/plugin_host.h"
 #include "hosts/studio/studio_window.h"
-#include "platform/db/database.h"
 #include "platform/sys/plugin_module.h"
 
 namespace {
@@ -33,14 +32,15 @@ int main(int argc, char** argv)
         return program.exit(error);
     }
     QApplication application(argc, argv);
-    Expected<DrawingAtWork> opened = OpenDrawingAtWork(plan, language);
-    if (!opened.ok())
-        return Fail(opened.error().text());
-    int status = 0;
-    {
-        StudioWindow window(std::move(opened->drawing), plan);
-        window.show();
-        status = application.exec();
-    }
-    return status;
+    auto document = std::make_unique<StudioDocument>();
+    if (!plan.empty())
+        if (const Error error = document->Open(plan); error.failed())
+            return Fail(error.text());
+    // The plug-in goes into the drawing it starts with, as the other hosts load it.
+    Expected<std::unique_ptr<PluginModule>> plugin = LoadPlugin(language, document->drawing());
+    if (!plugin.ok())
+        return Fail(plugin.error().text());
+    StudioWindow window(std::move(document));
+    window.show();
+    return application.exec();
 }

@@ -77,7 +77,8 @@ InputAnswer StudioInputSource::Next(const InputRequest& request)
     canvas_.SetPickBox(PickBoxPixels());
     canvas_.SetInput(CanvasInputFor(request.kind),
                      request.base ? std::optional(ToWorld(*request.base)) : std::nullopt);
-    canvas_.Redraw();  // the command may have drawn since the last prompt
+    canvas_.DrawingChanged();  // the command may have drawn since the last prompt
+    canvas_.HoldPictures(false);
     QEventLoop loop;
     loop_ = &loop;
     if (!answer_)
@@ -86,7 +87,7 @@ InputAnswer StudioInputSource::Next(const InputRequest& request)
     request_ = nullptr;
     canvas_.SetInput(CanvasInput::kNone);
     // The command goes on with the drawing: no picture may be read from it meanwhile.
-    canvas_.WaitForPicture();
+    canvas_.HoldPictures(true);
     InputAnswer answer = answer_.value_or(InputAnswer::Cancel());
     if (answer.kind == InputAnswer::Kind::Point)
         lastPoint_ = answer.point;

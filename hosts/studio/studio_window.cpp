@@ -1,36 +1,63 @@
 #include "hosts/studio/studio_window.h"
 
-#include <map>
-
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "hosts/studio/dialogs/qt_dialog_driver.h"
+#include "hosts/studio/document/drawing_layers.h"
+#include "hosts/studio/document/studio_commands.h"
 #include "hosts/studio/drawing_canvas.h"
+#include "hosts/studio/layer_list.h"
 #include "hosts/studio/studio_input_source.h"
-#include "platform/db/database.h"
 #include "platform/ed/command_stack.h"
 #include "platform/ed/editor.h"
 #include "platform/ed/host_texts.h"
 
-StudioWindow::StudioWindow(std::unique_ptr<ZcDbDatabase> drawing, std::string path)
-    : drawing_(std::move(drawing)),
-      path_(std::move(path)),
+namespace {
+
+const QString kDrawingFilter = QObject::tr("Drawings (*.dxf *.DXF);;All files (*)");
+
+// The window's own commands at the prompt, by what a user types.
+enum class WindowCommand { kUndo, kRedo, kZoomExtents };
+struct WindowCommandName {
+    const char* name;
+    WindowCommand command;
+};
+constexpr WindowCommandName kWindowCommands[] = {
+    {"UNDO", WindowCommand::kUndo}, {"U", WindowCommand::kUndo}, {"REDO", WindowCommand::kRedo},
+    {"ZOOM", WindowCommand::kZoomExtents}, {"Z", WindowCommand::kZoomExtents},
+};
+
+QDockWidget* Dock(const QString& title, const QString& name, QWidget* content, QMainWindow* window)
+{
+    auto* dock = new QDockWidget(title, window);
+    dock->setObjectName(name);
+    dock->setWidget(content);
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    return dock;
+}
+
+}  // namespace
+
+StudioWindow::StudioWindow(std::unique_ptr<StudioDocument> document)
+    : document_(std::move(document)),
       canvas_(new DrawingCanvas(this)),
       commandLine_(new CommandLine(this)),
+      layers_(new LayerList(this)),
       coordinates_(new QLabel(this)),
       transcript_(*commandLine_),
-      input_(std::make_unique<StudioInputSource>(*canvas_, *commandLine_))
+      input_(std::make_unique<StudioInputSource>(*canvas_, *commandLine_)),
+      dialogs_(std::make_unique<QtDialogDriver>(this))
 {
     setCentralWidget(canvas_);
-    auto* dock = new QDockWidget(tr("Command line"), this);
-    dock->setObjectName("command-line-dock");
-    dock->setWidget(commandLine_);
-    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    addDockWidget(Qt::BottomDockWidgetArea, Dock(tr("Command line"), "command-line-dock", commandLine_, this));
+    addDockWidget(Qt::RightDockWidgetArea, Dock(tr("Layers"), "layer-dock", layers_, this));
     coordinates_->setObjectName("coordinates");
     coordinates_->setMinimumWidth(260);
     statusBar()->addPermanentWidget(coordinates_);
@@ -40,14 +67,20 @@ StudioWindow::StudioWindow(std::unique_ptr<ZcDbDatabase> drawing, std::string pa
     connect(canvas_, &DrawingCanvas::ViewChanged, this,
             [this] { SetViewUnitsPerPixel(canvas_->View().unitsPerPixel); });
     connect(commandLine_, &CommandLine::Sent, this, &StudioWindow::CommandTyped);
+    connect(layers_, &LayerList::LayerSwitched, this, [this](const QString& name, bool on) {
+        Error error;
+        Report(document_->RunCommand([&] { error = SetLayerOn(document_->drawing(), name.toStdString(), on); }));
+        Report(error);
+        DrawingReplaced(true);
+    });
 
-    zcdbSetWorkingDatabase(drawing_.get());
+    RegisterStudioCommands();
     SetInputSource(input_.get());
     SetTranscript(&transcript_);
+    SetDialogDriver(dialogs_.get());
     BuildMenus();
-    ShowTitle();
-    resize(1200, 800);
-    canvas_->SetDrawing(drawing_.get());
+    resize(1280, 820);
+    DrawingReplaced(false);
     ShowCommandPrompt();
     commandLine_->setFocus();
 }
@@ -55,11 +88,49 @@ StudioWindow::StudioWindow(std::unique_ptr<ZcDbDatabase> drawing, std::string pa
 StudioWindow::~StudioWindow()
 {
     canvas_->WaitForPicture();
+    SetDialogDriver(nullptr);
     SetTranscript(nullptr);
     SetInputSource(nullptr);
 }
 
 void StudioWindow::BuildMenus()
+{
+    BuildFileMenu();
+    BuildEditMenu();
+    BuildViewMenu();
+    AddPluginCommands();
+}
+
+void StudioWindow::BuildFileMenu()
+{
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    busyDisabled_ << file->addAction(tr("&Open..."), QKeySequence::Open, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, tr("Open drawing"), {}, kDrawingFilter);
+        if (!path.isEmpty())
+            OpenFile(path);
+    });
+    busyDisabled_ << file->addAction(tr("&Save"), QKeySequence::Save, this, [this] { Save(); });
+    busyDisabled_ << file->addAction(tr("Save &as..."), QKeySequence::SaveAs, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, tr("Save drawing as"), {}, kDrawingFilter);
+        if (!path.isEmpty())
+            SaveAs(path);
+    });
+    file->addSeparator();
+    file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+}
+
+void StudioWindow::BuildEditMenu()
+{
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    undo_ = edit->addAction(tr("&Undo"), QKeySequence::Undo, this, &StudioWindow::Undo);
+    redo_ = edit->addAction(tr("&Redo"), QKeySequence::Redo, this, &StudioWindow::Redo);
+    edit->addSeparator();
+    busyDisabled_ << undo_ << redo_;
+    busyDisabled_ << edit->addAction(tr("&Erase"), QKeySequence::Delete, this, [this] { RunCommand("ERASE"); });
+    busyDisabled_ << edit->addAction(tr("&Move"), this, [this] { RunCommand("MOVE"); });
+}
+
+void StudioWindow::BuildViewMenu()
 {
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->addAction(tr("Zoom &extents"), QKeySequence(Qt::Key_Home), canvas_, &DrawingCanvas::ZoomExtents);
@@ -73,21 +144,27 @@ void StudioWindow::BuildMenus()
     QAction* ortho = view->addAction(tr("&Ortho"), QKeySequence(Qt::Key_F8), canvas_,
                                      [this](bool on) { canvas_->SetOrtho(on); });
     ortho->setCheckable(true);
-    QMenu* commands = menuBar()->addMenu(tr("&Marvo"));
-    QToolBar* toolbar = addToolBar(tr("Marvo"));
-    toolbar->setObjectName("plugin-toolbar");
-    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    AddPluginCommands(*commands, *toolbar);
 }
 
-void StudioWindow::AddPluginCommands(QMenu& menu, QToolBar& toolbar)
+void StudioWindow::AddPluginCommands()
 {
+    QMenu* menu = nullptr;
+    QToolBar* toolbar = nullptr;
     for (const ZcEdCommand* command : zcedRegCmds()->commands()) {
+        if (command->groupName == kStudioCommandGroup)
+            continue;
+        const QString group = QString::fromStdString(command->groupName);
+        if (!menu) {
+            menu = menuBar()->addMenu(group);
+            toolbar = addToolBar(group);
+            toolbar->setObjectName("plugin-toolbar");
+            toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        }
         const QString name = QString::fromStdString(command->globalName);
-        QAction* action = menu.addAction(name, this, [this, name] { RunCommand(name); });
+        QAction* action = menu->addAction(name, this, [this, name] { RunCommand(name); });
         action->setObjectName("command-" + name);
-        toolbar.addAction(action);
-        commandActions_ << action;
+        toolbar->addAction(action);
+        busyDisabled_ << action;
     }
 }
 
@@ -98,13 +175,30 @@ void StudioWindow::ShowCommandPrompt()
     QStringList names;
     for (const ZcEdCommand* command : zcedRegCmds()->commands())
         names << QString::fromStdString(command->globalName);
+    for (const WindowCommandName& command : kWindowCommands)
+        names << command.name;
     commandLine_->SetOffered(names, true);
 }
 
-void StudioWindow::ShowTitle()
+void StudioWindow::DrawingReplaced(bool keepView)
 {
-    const QString name = path_.empty() ? tr("New drawing") : QString::fromStdString(path_);
-    setWindowTitle(name + " - Marvo Studio");
+    canvas_->SetDrawing(&document_->drawing(), keepView);
+    layers_->ShowLayers(document_->drawing());
+    ShowState();
+}
+
+void StudioWindow::ShowState()
+{
+    const QString name = document_->path().empty() ? tr("New drawing") : QString::fromStdString(document_->path());
+    setWindowTitle(name + (document_->isModified() ? " *" : "") + " - Marvo Studio");
+    undo_->setEnabled(!running_ && document_->CanUndo());
+    redo_->setEnabled(!running_ && document_->CanRedo());
+}
+
+void StudioWindow::Report(const Error& error)
+{
+    if (error.failed())
+        transcript_.Write("\n" + error.text());
 }
 
 void StudioWindow::CommandTyped(const QString& line)
@@ -115,12 +209,27 @@ void StudioWindow::CommandTyped(const QString& line)
     RunCommand(line.isEmpty() ? lastCommand_ : line);
 }
 
+bool StudioWindow::RunWindowCommand(const QString& name)
+{
+    for (const WindowCommandName& command : kWindowCommands) {
+        if (name.compare(command.name, Qt::CaseInsensitive) != 0)
+            continue;
+        switch (command.command) {
+        case WindowCommand::kUndo: Undo(); break;
+        case WindowCommand::kRedo: Redo(); break;
+        case WindowCommand::kZoomExtents: canvas_->ZoomExtents(); break;
+        }
+        return true;
+    }
+    return false;
+}
+
 void StudioWindow::RunCommand(const QString& name)
 {
     if (running_ || input_->Waiting())
         return;
     transcript_.Answer(name.toStdString());
-    if (name.isEmpty()) {
+    if (name.isEmpty() || RunWindowCommand(name)) {
         ShowCommandPrompt();
         return;
     }
@@ -132,15 +241,83 @@ void StudioWindow::RunCommand(const QString& name)
     }
     running_ = true;
     lastCommand_ = QString::fromStdString(command->globalName);
-    for (QAction* action : commandActions_)
+    for (QAction* action : busyDisabled_)
         action->setEnabled(false);
-    canvas_->WaitForPicture();
-    command->function();
+    canvas_->HoldPictures(true);
+    Report(document_->RunCommand(command->function));
+    canvas_->HoldPictures(false);
     running_ = false;
-    for (QAction* action : commandActions_)
+    for (QAction* action : busyDisabled_)
         action->setEnabled(true);
-    canvas_->Redraw();
+    DrawingReplaced(true);
     ShowCommandPrompt();
+}
+
+void StudioWindow::Undo()
+{
+    if (running_ || !document_->CanUndo())
+        return;
+    canvas_->WaitForPicture();
+    Report(document_->Undo());
+    DrawingReplaced(true);
+}
+
+void StudioWindow::Redo()
+{
+    if (running_ || !document_->CanRedo())
+        return;
+    canvas_->WaitForPicture();
+    Report(document_->Redo());
+    DrawingReplaced(true);
+}
+
+bool StudioWindow::OpenFile(const QString& path)
+{
+    if (running_ || !ChangesSettled())
+        return false;
+    canvas_->WaitForPicture();
+    if (const Error error = document_->Open(path.toStdString()); error.failed()) {
+        QMessageBox::warning(this, tr("Open drawing"), QString::fromStdString(error.text()));
+        return false;
+    }
+    DrawingReplaced(false);
+    return true;
+}
+
+bool StudioWindow::Save()
+{
+    if (document_->path().empty()) {
+        const QString path = QFileDialog::getSaveFileName(this, tr("Save drawing as"), {}, kDrawingFilter);
+        return !path.isEmpty() && SaveAs(path);
+    }
+    canvas_->WaitForPicture();
+    const Error error = document_->Save();
+    if (error.failed())
+        QMessageBox::warning(this, tr("Save drawing"), QString::fromStdString(error.text()));
+    ShowState();
+    return !error.failed();
+}
+
+bool StudioWindow::SaveAs(const QString& path)
+{
+    canvas_->WaitForPicture();
+    const Error error = document_->SaveAs(path.toStdString());
+    if (error.failed())
+        QMessageBox::warning(this, tr("Save drawing"), QString::fromStdString(error.text()));
+    ShowState();
+    return !error.failed();
+}
+
+bool StudioWindow::ChangesSettled()
+{
+    if (!document_->isModified())
+        return true;
+    const auto answer = QMessageBox::question(this, tr("Unsaved changes"),
+                                              tr("The drawing has changes that are not saved. Save them?"),
+                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    return answer == QMessageBox::Discard || Save();
 }
 
 void StudioWindow::closeEvent(QCloseEvent* event)
@@ -148,6 +325,10 @@ void StudioWindow::closeEvent(QCloseEvent* event)
     if (running_) {
         // The command ends first; the window closes when the user asks again.
         input_->CancelWaiting();
+        event->ignore();
+        return;
+    }
+    if (!ChangesSettled()) {
         event->ignore();
         return;
     }

@@ -6,22 +6,25 @@
 #include <QMainWindow>
 
 #include "hosts/studio/command_line.h"
+#include "hosts/studio/document/studio_document.h"
 
 class DrawingCanvas;
+class LayerList;
 class QAction;
 class QLabel;
+class QtDialogDriver;
 class StudioInputSource;
-class ZcDbDatabase;
 
-// The studio's main window: the canvas, the command line docked under it, the plug-in's commands
-// in a menu and a toolbar, the coordinates under the cursor in the status bar. It is the host
-// while it lives: the working drawing, the input source and the command window are its own.
+// The studio's main window: the canvas, the command line and the layer list docked beside it, the
+// plug-in's commands in a menu and a toolbar, the coordinates under the cursor in the status bar.
+// It is the host while it lives: the working drawing, the input source, the dialog driver and the
+// command window are its own. Each command is one step of undo.
 class StudioWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // drawing: the plan to show, read from path ("" for a new drawing).
-    StudioWindow(std::unique_ptr<ZcDbDatabase> drawing, std::string path);
+    // The document's drawing is shown; the plug-in is loaded into it already.
+    explicit StudioWindow(std::unique_ptr<StudioDocument> document);
     ~StudioWindow() override;
 
     // Runs a command by name as if typed at the command prompt; returns when it has ended.
@@ -29,26 +32,45 @@ public:
     bool CommandRunning() const { return running_; }
     DrawingCanvas& Canvas() const { return *canvas_; }
     CommandLine& Commands() const { return *commandLine_; }
-    const ZcDbDatabase& Drawing() const { return *drawing_; }
+    StudioInputSource& Input() const { return *input_; }
+    StudioDocument& Document() const { return *document_; }
+    void Undo();
+    void Redo();
+    // Opens a file in place of the drawing (asking first about unsaved changes); false when not.
+    bool OpenFile(const QString& path);
+    bool SaveAs(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildMenus();
-    void AddPluginCommands(QMenu& menu, QToolBar& toolbar);
+    void BuildFileMenu();
+    void BuildEditMenu();
+    void BuildViewMenu();
+    void AddPluginCommands();
     void CommandTyped(const QString& line);
+    // The window's own commands typed at the prompt (UNDO, REDO, ZOOM …); false for others.
+    bool RunWindowCommand(const QString& name);
     void ShowCommandPrompt();
-    void ShowTitle();
+    void DrawingReplaced(bool keepView);
+    void ShowState();
+    bool Save();
+    // Asks what to do with unsaved changes; false when the user keeps the drawing open.
+    bool ChangesSettled();
+    void Report(const Error& error);
 
-    std::unique_ptr<ZcDbDatabase> drawing_;
-    std::string path_;
+    std::unique_ptr<StudioDocument> document_;
     DrawingCanvas* canvas_;
     CommandLine* commandLine_;
+    LayerList* layers_;
     QLabel* coordinates_;
     CommandLineTranscript transcript_;
     std::unique_ptr<StudioInputSource> input_;
-    QList<QAction*> commandActions_;  // disabled while a command runs
+    std::unique_ptr<QtDialogDriver> dialogs_;
+    QList<QAction*> busyDisabled_;  // what cannot start while a command runs
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
     QString lastCommand_;
     bool running_ = false;
 };

@@ -44,6 +44,15 @@ Zcad::ErrorStatus ZcDbObject::setOwnerId(ZcDbObjectId owner)
     return setField(ownerId_, owner);
 }
 
+namespace {
+
+thread_local bool tViewReading = false;
+
+}  // namespace
+
+ZcDbViewReading::ZcDbViewReading() : outer_(tViewReading) { tViewReading = true; }
+ZcDbViewReading::~ZcDbViewReading() { tViewReading = outer_; }
+
 Zcad::ErrorStatus openObjectRaw(ZcDbObject*& obj, ZcDbObjectId id, ZcDb::OpenMode mode,
                                 bool openErased)
 {
@@ -55,6 +64,12 @@ Zcad::ErrorStatus openObjectRaw(ZcDbObject*& obj, ZcDbObjectId id, ZcDb::OpenMod
     ZcDbObject* o = id.slot()->object.get();
     if (o->erased_ && !openErased)
         return Zcad::eWasErased;
+    if (tViewReading) {
+        if (mode != ZcDb::kForRead)
+            return Zcad::eNotOpenForWrite;
+        obj = o;
+        return Zcad::eOk;
+    }
     switch (mode) {
     case ZcDb::kForRead:
         if (o->writer_)
@@ -80,6 +95,8 @@ Zcad::ErrorStatus ZcDbObject::close()
 {
     if (!id_.slot())
         return Zcad::eNotInDatabase;
+    if (tViewReading)
+        return Zcad::eOk;
     if (writer_)
         writer_ = false;
     else if (readers_ > 0)

@@ -115,6 +115,21 @@ private:
     bool erased_ = false;
 };
 
+// While one lives on a thread, the host reads the drawing there for its own views (pictures,
+// snaps): objects open for read without being counted, even while a command holds them open for
+// write and waits for the user, their closes do nothing, and opens for write fail. The views
+// never change the drawing, and a background picture reads it only while no command runs on.
+class ZcDbViewReading {
+public:
+    ZcDbViewReading();
+    ~ZcDbViewReading();
+    ZcDbViewReading(const ZcDbViewReading&) = delete;
+    ZcDbViewReading& operator=(const ZcDbViewReading&) = delete;
+
+private:
+    bool outer_;
+};
+
 // Opens an object of any class by id.
 Zcad::ErrorStatus openObjectRaw(ZcDbObject*& obj, ZcDbObjectId id, ZcDb::OpenMode mode,
                                 bool openErased = false);

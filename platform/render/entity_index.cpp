@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/db/database.h"
+#include "platform/db/object.h"
 #include "platform/render/bounds_sink.h"
 #include "platform/render/drawing_styles.h"
 #include "platform/render/drawing_walker.h"
@@ -20,6 +21,7 @@ constexpr int kMostCellsPerEntry = 64;
 
 EntityIndex EntityIndex::Build(const ZcDbDatabase& db)
 {
+    const ZcDbViewReading reading;
     EntityIndex index;
     DrawingStyles styles(db, {0, 0, 0});
     BoundsSink sink;

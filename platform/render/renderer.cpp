@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/db/database.h"
+#include "platform/db/object.h"
 #include "platform/render/block_nesting.h"
 #include "platform/render/cairo_output.h"
 #include "platform/render/cairo_sink.h"
@@ -228,6 +229,7 @@ std::optional<PictureFormat> PictureFormatOf(const std::filesystem::path& file)
 
 Expected<RenderedImage> RenderImage(const ZcDbDatabase& db, const RenderOptions& options)
 {
+    const ZcDbViewReading reading;
     const Expected<DrawnLayout> layout = CheckRequest(db, options);
     if (!layout.ok()) return layout.error();
     const FormatTraits& traits = TraitsOf(PictureFormat::kPng);
@@ -248,6 +250,7 @@ Expected<RenderedImage> RenderImage(const ZcDbDatabase& db, const RenderOptions&
 
 Expected<Box2d> DrawingExtents(const ZcDbDatabase& db, const std::string& layout)
 {
+    const ZcDbViewReading reading;
     RenderOptions options;
     options.layout = layout;
     const Expected<DrawnLayout> drawn = CheckRequest(db, options);
@@ -258,6 +261,7 @@ Expected<Box2d> DrawingExtents(const ZcDbDatabase& db, const std::string& layout
 Expected<RenderReport> RenderDrawing(const ZcDbDatabase& db, const std::filesystem::path& file,
                                      const RenderOptions& options)
 {
+    const ZcDbViewReading reading;
     const auto format = PictureFormatOf(file);
     if (!format)
         return Error("\"" + file.string() + "\": the picture must be a .png, .svg or .pdf file");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hosts/studio/snaps/snap_shapes.h"
+#include "platform/db/object.h"
 #include "platform/render/entity_index.h"
 
 namespace {
@@ -111,6 +112,7 @@ std::vector<SnapShape> ShapesNear(const EntityIndex& index, const SnapRequest& r
 
 std::optional<SnapPoint> FindSnap(const EntityIndex& index, const SnapRequest& request)
 {
+    const ZcDbViewReading reading;
     if (!(request.aperture >= 0) || !std::isfinite(request.cursor.x) || !std::isfinite(request.cursor.y))
         return std::nullopt;
     const std::vector<SnapShape> shapes = ShapesNear(index, request);

@@ -1,0 +1,248 @@
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "hosts/common/plugin_host.h"
+#include "hosts/studio/dialogs/qt_dialog_driver.h"
+#include "hosts/studio/drawing_canvas.h"
+#include "hosts/studio/studio_input_source.h"
+#include "hosts/studio/studio_window.h"
+#include "platform/ed/editor.h"
+#include "platform/script/script_runner.h"
+#include "platform/sys/plugin_module.h"
+
+namespace {
+
+// A view in which each drawing point on a 1/8 grid lies on a whole pixel, so that a click gives
+// back the point exactly.
+constexpr double kUnitsPerPixel = 0.125;
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string TestFile(const std::string& name)
+{
+    const std::filesystem::path folder = std::filesystem::path(MARVO_BINARY_DIR) / "studio_window";
+    std::filesystem::create_directories(folder);
+    return (folder / name).string();
+}
+
+// The user's gestures, played one each time the studio waits for the user: at a prompt or in a
+// dialog. A gesture runs once the wait has begun.
+class Gestures {
+public:
+    void Add(std::function<void()> gesture) { queue_.push_back(std::move(gesture)); }
+    void PlayNext()
+    {
+        if (queue_.empty())
+            return;
+        QTimer::singleShot(0, queue_.front());
+        queue_.pop_front();
+    }
+    bool Done() const { return queue_.empty(); }
+
+private:
+    std::deque<std::function<void()>> queue_;
+};
+
+class GesturePrompts : public InputSource {
+public:
+    GesturePrompts(InputSource& studio, Gestures& gestures) : studio_(studio), gestures_(gestures) {}
+    InputAnswer Next(const InputRequest& request) override
+    {
+        gestures_.PlayNext();
+        return studio_.Next(request);
+    }
+
+private:
+    InputSource& studio_;
+    Gestures& gestures_;
+};
+
+class GestureDialogs : public QtDialogDriver {
+public:
+    GestureDialogs(QWidget* window, Gestures& gestures) : QtDialogDriver(window), gestures_(gestures) {}
+    DialogAction NextAction(const CDialog& dialog) override
+    {
+        gestures_.PlayNext();
+        return QtDialogDriver::NextAction(dialog);
+    }
+
+private:
+    Gestures& gestures_;
+};
+
+// The dialog on screen.
+QDialog* ShownDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+template <typename T>
+T* Control(int id)
+{
+    QDialog* dialog = ShownDialog();
+    return dialog ? dialog->findChild<T*>(QStringLiteral("control-%1").arg(id)) : nullptr;
+}
+
+void ClickButton(int id)
+{
+    auto* button = Control<QPushButton>(id);
+    QVERIFY2(button, qPrintable(QStringLiteral("no button %1").arg(id)));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Chooses a combo box item with the keyboard, as a user does.
+void ChooseItem(int id, int index)
+{
+    auto* combo = Control<QComboBox>(id);
+    QVERIFY(combo);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+}
+
+void ClickRow(int id, int row)
+{
+    auto* list = Control<QAbstractItemView>(id);
+    QVERIFY(list);
+    list->scrollTo(list->model()->index(row, 0));
+    const QRect bounds = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, bounds.center());
+}
+
+// A drawing with the plug-in build loaded into it, as the studio starts.
+struct StudioAtWork {
+    std::unique_ptr<PluginModule> plugin;
+    std::unique_ptr<StudioWindow> window;
+    Gestures gestures;
+    std::unique_ptr<GesturePrompts> prompts;
+    std::unique_ptr<GestureDialogs> dialogs;
+
+    // The canvas click at a drawing point, offset by some pixels.
+    void ClickAt(double x, double y, int dx = 0, int dy = 0)
+    {
+        DrawingCanvas& canvas = window->Canvas();
+        const ZcGePoint2d point(x, y);
+        QTest::mouseClick(&canvas, Qt::LeftButton, {},
+                          QPoint(int(canvas.View().PixelX(point)) + dx, int(canvas.View().PixelY(point)) + dy));
+    }
+    void Type(const QString& line)
+    {
+        QLineEdit* input = window->Commands().Input();
+        QTest::keyClicks(input, line);
+        QTest::keyClick(input, Qt::Key_Return);
+    }
+    std::string SavedAs(const std::string& name)
+    {
+        const std::string path = TestFile(name);
+        const Error error = window->Document().SaveAs(path);
+        return error.failed() ? "not saved: " + error.text() : FileText(path);
+    }
+};
+
+std::unique_ptr<StudioAtWork> OpenStudio(const std::string& plan, const std::string& language = "en")
+{
+    auto studio = std::make_unique<StudioAtWork>();
+    auto document = std::make_unique<StudioDocument>();
+    if (!plan.empty() && document->Open(MARVO_SOURCE_DIR "/" + plan).failed())
+        return nullptr;
+    Expected<std::unique_ptr<PluginModule>> plugin = LoadPlugin(language, document->drawing());
+    if (!plugin.ok())
+        return nullptr;
+    studio->plugin = std::move(*plugin);
+    studio->window = std::make_unique<StudioWindow>(std::move(document));
+    studio->window->resize(1000, 700);
+    studio->window->show();
+    QTest::qWaitForWindowExposed(studio->window.get());
+    DrawingCanvas& canvas = studio->window->Canvas();
+    ViewTransform view = canvas.View();
+    view.centre = {0, 0};
+    view.unitsPerPixel = kUnitsPerPixel;
+    canvas.SetView(view);
+    studio->prompts = std::make_unique<GesturePrompts>(studio->window->Input(), studio->gestures);
+    studio->dialogs = std::make_unique<GestureDialogs>(studio->window.get(), studio->gestures);
+    SetInputSource(studio->prompts.get());
+    SetDialogDriver(studio->dialogs.get());
+    return studio;
+}
+
+// The drawing a script leaves, saved as the studio saves it.
+std::string ScriptedResult(const std::string& plan, const std::string& script, const std::string& name)
+{
+    StudioDocument document;
+    if (!plan.empty() && document.Open(MARVO_SOURCE_DIR "/" + plan).failed())
+        return "cannot open " + plan;
+    Expected<std::unique_ptr<PluginModule>> plugin = LoadPlugin("en", document.drawing());
+    if (!plugin.ok())
+        return plugin.error().text();
+    const Error error = document.RunCommand([&] { RunScript(document.drawing(), script); });
+    const std::string path = TestFile(name);
+    if (error.failed() || document.SaveAs(path).failed())
+        return "the script's drawing was not saved";
+    return FileText(path);
+}
+
+}  // namespace
+
+class StudioWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void linesDrawnWithTheMouseEqualTheScriptsMarking()
+    {
+        const std::string expected = ScriptedResult("examples/sample_road.dxf",
+                                                    "M_Linie\n"
+                                                    "dialog select 8031 1\n"
+                                                    "dialog select 8024 0\n"
+                                                    "dialog click 8023\n"
+                                                    "pick 10,0\n0,0\n20,0\n10,-1\n10,-8\nenter\n"
+                                                    "dialog click 2\n",
+                                                    "lines_by_script.dxf");
+        auto studio = OpenStudio("examples/sample_road.dxf");
+        QVERIFY(studio);
+        const std::string before = studio->SavedAs("lines_before.dxf");
+        Gestures& g = studio->gestures;
+        StudioAtWork& s = *studio;
+        g.Add([] { ChooseItem(8031, 1); });
+        g.Add([] { ClickRow(8024, 0); });
+        g.Add([] { ClickButton(8023); });
+        g.Add([&s] { s.ClickAt(10, 0, 0, 2); });      // the axis, picked a little beside it
+        g.Add([&s] { s.ClickAt(0, 0, 3, -2); });      // its end, by the endpoint snap
+        g.Add([&s] { s.ClickAt(20, 0, 0, -3); });     // on it, by the nearest snap
+        g.Add([&s] { s.Type("10,-1"); });             // the description line, typed
+        g.Add([&s] { s.Type("@0,-7"); });
+        g.Add([&s] { s.Type(""); });
+        g.Add([] { ClickButton(2); });
+        studio->window->RunCommand("M_Linie");
+        QVERIFY(g.Done());
+        QCOMPARE(studio->SavedAs("lines_by_mouse.dxf"), expected);
+
+        studio->window->Undo();
+        QCOMPARE(studio->SavedAs("lines_undone.dxf"), before);
+    }
+};
+
+QTEST_MAIN(StudioWindowTest)
+#include "studio_window_test.moc"

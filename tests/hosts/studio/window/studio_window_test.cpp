@@ -22,6 +22,7 @@
 #include "platform/ed/editor.h"
 #include "platform/script/script_runner.h"
 #include "platform/sys/plugin_module.h"
+#include "platform/ui/win_types.h"
 
 namespace {
 
@@ -162,7 +163,8 @@ struct StudioAtWork {
     }
 };
 
-std::unique_ptr<StudioAtWork> OpenStudio(const std::string& plan, const std::string& language = "en")
+std::unique_ptr<StudioAtWork> OpenStudio(const std::string& plan, const std::string& language = "en",
+                                         double unitsPerPixel = kUnitsPerPixel)
 {
     auto studio = std::make_unique<StudioAtWork>();
     auto document = std::make_unique<StudioDocument>();
@@ -178,8 +180,9 @@ std::unique_ptr<StudioAtWork> OpenStudio(const std::string& plan, const std::str
     QTest::qWaitForWindowExposed(studio->window.get());
     DrawingCanvas& canvas = studio->window->Canvas();
     ViewTransform view = canvas.View();
-    view.centre = {0, 0};
-    view.unitsPerPixel = kUnitsPerPixel;
+    // The origin on a whole pixel, whatever the canvas's size.
+    view.centre = {(view.width / 2.0 - view.width / 2) * unitsPerPixel, (view.height / 2 - view.height / 2.0) * unitsPerPixel};
+    view.unitsPerPixel = unitsPerPixel;
     canvas.SetView(view);
     studio->prompts = std::make_unique<GesturePrompts>(studio->window->Input(), studio->gestures);
     studio->dialogs = std::make_unique<GestureDialogs>(studio->window.get(), studio->gestures);
@@ -241,6 +244,96 @@ private Q_SLOTS:
 
         studio->window->Undo();
         QCOMPARE(studio->SavedAs("lines_undone.dxf"), before);
+    }
+
+    void islandsDrawnWithTheMouseEqualTheScripts()
+    {
+        const std::string expected = ScriptedResult("examples/roundabout.dxf",
+                                                    "M_Wyspy\ndialog click 1\n20,0\n40,0\n"
+                                                    "dialog select 8083 1\ndialog click 1\n0,-20\n0,-40\n"
+                                                    "dialog click 2\n",
+                                                    "islands_by_script.dxf");
+        auto studio = OpenStudio("examples/roundabout.dxf", "en", 0.25);
+        QVERIFY(studio);
+        StudioAtWork& s = *studio;
+        // Off the snaps, a click is the point under the cursor, which the grid puts exactly.
+        QTest::keyClick(s.window.get(), Qt::Key_F3);
+        QVERIFY(!s.window->Canvas().Snapping());
+        const std::string before = s.SavedAs("islands_before.dxf");
+        s.gestures.Add([] { ClickButton(IDOK); });
+        s.gestures.Add([&s] { s.ClickAt(20, 0); });
+        s.gestures.Add([&s] { s.ClickAt(40, 0); });
+        s.gestures.Add([] { ChooseItem(8083, 1); });
+        s.gestures.Add([] { ClickButton(IDOK); });
+        s.gestures.Add([&s] { s.ClickAt(0, -20); });
+        s.gestures.Add([&s] { s.ClickAt(0, -40); });
+        s.gestures.Add([] { ClickButton(IDCANCEL); });
+        s.window->RunCommand("M_Wyspy");
+        QVERIFY(s.gestures.Done());
+        QCOMPARE(s.SavedAs("islands_by_mouse.dxf"), expected);
+        s.window->Undo();
+        QCOMPARE(s.SavedAs("islands_undone.dxf"), before);
+        s.window->Redo();
+        QCOMPARE(s.SavedAs("islands_redone.dxf"), expected);
+    }
+
+    void aBasketCurveDrawnWithTheMouseEqualsTheScripts()
+    {
+        const std::string expected =
+            ScriptedResult("", "M_Koszowa\n1\n10,0\n0,0\n0,10\n", "basket_by_script.dxf");
+        auto studio = OpenStudio("");
+        QVERIFY(studio);
+        StudioAtWork& s = *studio;
+        const std::string before = s.SavedAs("basket_before.dxf");
+        s.gestures.Add([&s] { s.Type("1"); });
+        s.gestures.Add([&s] { s.ClickAt(10, 0); });
+        s.gestures.Add([&s] { s.ClickAt(0, 0); });
+        s.gestures.Add([&s] { s.ClickAt(0, 10); });
+        s.window->RunCommand("M_Koszowa");
+        QVERIFY(s.gestures.Done());
+        QCOMPARE(s.SavedAs("basket_by_mouse.dxf"), expected);
+        s.window->Undo();
+        QCOMPARE(s.SavedAs("basket_undone.dxf"), before);
+    }
+
+    void aCancelledPromptDrawsNothingAndLeavesNoUndo()
+    {
+        auto studio = OpenStudio("examples/sample_road.dxf");
+        QVERIFY(studio);
+        StudioAtWork& s = *studio;
+        const std::string before = s.SavedAs("cancel_before.dxf");
+        s.gestures.Add([&s] { s.Type("1"); });
+        s.gestures.Add([&s] { s.ClickAt(10, 0); });
+        s.gestures.Add([&s] { QTest::keyClick(&s.window->Canvas(), Qt::Key_Escape); });
+        s.window->RunCommand("M_Koszowa");
+        QVERIFY(s.gestures.Done());
+        QVERIFY(!s.window->Document().CanUndo());
+        QVERIFY(!s.window->Document().isModified());
+        QCOMPARE(s.SavedAs("cancel_after.dxf"), before);
+        QVERIFY(s.window->Commands().History().contains("*Cancel*"));
+    }
+
+    void thePolishBuildShowsItsDialogTexts()
+    {
+        auto studio = OpenStudio("examples/sample_road.dxf", "pl");
+        QVERIFY(studio);
+        StudioAtWork& s = *studio;
+        s.gestures.Add([] {
+            QDialog* dialog = ShownDialog();
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QString("Osie"));
+            QCOMPARE(Control<QPushButton>(IDCANCEL)->text(), QString("Zamknij"));
+            QCOMPARE(Control<QPushButton>(8023)->text(), QString("Rysuj"));
+            auto* destination = Control<QComboBox>(8031);
+            QCOMPARE(destination->itemText(1), QString("Projektowany"));
+            auto* lines = Control<QAbstractItemView>(8024);
+            QCOMPARE(lines->model()->headerData(1, Qt::Horizontal).toString(), QString("Opis"));
+            QCOMPARE(lines->model()->index(9, 1).data().toString(), QString("Podwójna ciągła"));
+            ClickButton(IDCANCEL);
+        });
+        s.window->RunCommand("M_Linie");
+        QVERIFY(s.gestures.Done());
+        QVERIFY(s.window->Commands().History().contains("Polecenie:"));
     }
 };
 

@@ -10,7 +10,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "platform/render/entity_index.h"
-#include "platform/render/renderer.h"
 
 namespace {
 
@@ -116,12 +115,9 @@ void DrawingCanvas::HoldPictures(bool hold)
 
 void DrawingCanvas::ZoomExtents()
 {
-    if (drawing_) {
-        WaitForPicture();
-        const Expected<Box2d> extents = DrawingExtents(*drawing_);
-        if (extents.ok() && !extents->empty)
-            view_ = view_.Fitted(*extents);
-    }
+    // The index's boxes hold all the entities paint: measuring the drawing again would walk it all.
+    if (index_ && !index_->bounds().empty)
+        view_ = view_.Fitted(index_->bounds());
     Q_EMIT ViewChanged();
     Redraw();
 }

@@ -21,6 +21,8 @@ public:
     // The entities whose box meets the given one, and those without a box, in draw order.
     std::vector<ZcDbObjectId> query(const Box2d& box) const;
     std::size_t size() const { return entries_.size(); }
+    // What the entities with a box cover together: the drawing's extents, generously.
+    const Box2d& bounds() const { return area_; }
     // The widest lineweight any entity strokes with (millimetres on paper): a query for a picture
     // grows its window by half of it.
     double widestLineweightMm() const { return widestLineweightMm_; }

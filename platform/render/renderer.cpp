@@ -129,14 +129,6 @@ public:
         return walker.skipped();
     }
 
-    Box2d measure()
-    {
-        ExtentsSink sink;
-        DrawingWalker walker(styles_, sink);
-        walk(walker, 0);
-        return sink.box();
-    }
-
 private:
     // The window, the part of the drawing a sheet holds around the centre at the scale, or the
     // sheet of a paper space layout.
@@ -148,6 +140,14 @@ private:
         const double halfHeight = (options_.paper->heightMm / 2 - options_.marginMm) * options_.scale;
         const ZcGePoint2d& c = *options_.centre;
         return Box2d{c.x - halfWidth, c.y - halfHeight, c.x + halfWidth, c.y + halfHeight, false};
+    }
+
+    Box2d measure()
+    {
+        ExtentsSink sink;
+        DrawingWalker walker(styles_, sink);
+        walk(walker, 0);
+        return sink.box();
     }
 
     // The part of the drawing the canvas shows, grown by what a stroke may paint beyond its path
@@ -246,16 +246,6 @@ Expected<RenderedImage> RenderImage(const ZcDbDatabase& db, const RenderOptions&
     const CairoContext cr(cairo_create(rendered.image.get()));
     rendered.report.skipped = job.paint(cr.get(), *view, traits);
     return rendered;
-}
-
-Expected<Box2d> DrawingExtents(const ZcDbDatabase& db, const std::string& layout)
-{
-    const ZcDbViewReading reading;
-    RenderOptions options;
-    options.layout = layout;
-    const Expected<DrawnLayout> drawn = CheckRequest(db, options);
-    if (!drawn.ok()) return drawn.error();
-    return Job(db, options, *drawn).measure();
 }
 
 Expected<RenderReport> RenderDrawing(const ZcDbDatabase& db, const std::filesystem::path& file,

@@ -63,8 +63,5 @@ struct RenderedImage {
 // The same into an image in memory (for previews and tests).
 Expected<RenderedImage> RenderImage(const ZcDbDatabase& db, const RenderOptions& options);
 
-// What a layout's drawing covers, in drawing units (empty when nothing is drawn).
-Expected<Box2d> DrawingExtents(const ZcDbDatabase& db, const std::string& layout = "Model");
-
 // "Skipped 3 entities without a picture: 2 DIMENSION, 1 VIEWPORT"; empty when none were.
 std::string SkippedSummary(const SkippedKinds& skipped);

@@ -1,6 +1,7 @@
 #include "hosts/studio/drawing_canvas.h"
 
 #include <cmath>
+#include <functional>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <QWheelEvent>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "platform/db/segment2d.h"
 #include "platform/render/entity_index.h"
 
 namespace {
@@ -19,6 +21,7 @@ constexpr int kSnapMarkerSize = 6;    // half side, pixels
 const QColor kCrosshair(80, 80, 80);
 const QColor kRubberBand(0, 120, 215);
 const QColor kSnapMarker(230, 120, 0);
+const QColor kHighlight(0, 150, 255);
 const QColor kWindowFill(0, 90, 255, 40);
 const QColor kCrossingFill(0, 180, 60, 40);
 
@@ -46,6 +49,24 @@ void PaintSnapMarker(QPainter& painter, const QPointF& at, SnapKind kind)
         painter.drawPolygon(QPolygonF({at + QPointF(-s, -s), at + QPointF(s, -s), at + QPointF(-s, s), at + QPointF(s, s)}));
         break;
     }
+}
+
+constexpr int kArcSteps = 24;  // chords a highlighted arc segment is drawn with
+
+// A curve as the canvas draws it, through its pixels.
+QPainterPath CurvePath(const Path2d& path, const std::function<QPointF(const ZcGePoint2d&)>& pixel)
+{
+    QPainterPath drawn;
+    for (int i = 0; i < SegmentCount(path); ++i) {
+        const PathSegment segment = SegmentAt(path, i);
+        const double length = SegmentLength(segment);
+        const int steps = IsArc(segment) ? kArcSteps : 1;
+        if (i == 0)
+            drawn.moveTo(pixel(SegmentPointAt(segment, 0.0)));
+        for (int step = 1; step <= steps; ++step)
+            drawn.lineTo(pixel(SegmentPointAt(segment, length * step / steps)));
+    }
+    return drawn;
 }
 
 // The point kept on the horizontal or vertical through the base, whichever is nearer.
@@ -76,6 +97,7 @@ void DrawingCanvas::SetDrawing(const ZcDbDatabase* drawing, bool keepView)
     WaitForPicture();
     drawing_ = drawing;
     snap_.reset();
+    hovered_.reset();
     if (keepView) {
         DrawingChanged();
         return;
@@ -88,6 +110,7 @@ void DrawingCanvas::SetDrawing(const ZcDbDatabase* drawing, bool keepView)
 void DrawingCanvas::DrawingChanged()
 {
     WaitForPicture();
+    hovered_.reset();
     index_ = drawing_ ? std::make_shared<const EntityIndex>(EntityIndex::Build(*drawing_)) : nullptr;
     Redraw();
 }
@@ -139,7 +162,10 @@ void DrawingCanvas::SetInput(CanvasInput input, std::optional<ZcGePoint2d> base)
     input_ = input;
     base_ = base;
     dragFrom_.reset();
-    snap_ = cursor_ ? SnapAt(*cursor_) : std::nullopt;
+    snap_.reset();
+    hovered_.reset();
+    if (cursor_)
+        CursorAt(*cursor_);
     update();
 }
 
@@ -173,6 +199,20 @@ std::optional<SnapPoint> DrawingCanvas::SnapAt(const QPointF& pixel) const
     request.aperture = pickBox_ * 2 * view_.unitsPerPixel;
     request.base = base_;
     return FindSnap(*index_, request);
+}
+
+std::optional<EntityUnderCursor> DrawingCanvas::PickAt(const QPointF& pixel) const
+{
+    if ((input_ != CanvasInput::kEntityPick && input_ != CanvasInput::kSelection) || !index_)
+        return std::nullopt;
+    return FindEntityUnderCursor(*index_, view_.ToDrawing(pixel.x(), pixel.y()), pickBox_ * view_.unitsPerPixel);
+}
+
+void DrawingCanvas::CursorAt(const QPointF& pixel)
+{
+    cursor_ = pixel;
+    snap_ = SnapAt(pixel);
+    hovered_ = PickAt(pixel);
 }
 
 ZcGePoint2d DrawingCanvas::PointAt(const QPointF& pixel) const
@@ -228,6 +268,12 @@ void DrawingCanvas::PaintOverlay(QPainter& painter) const
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(at.x() - pickBox_, at.y() - pickBox_, 2 * pickBox_, 2 * pickBox_));
     }
+    if (hovered_) {
+        painter.setPen(QPen(kHighlight, 3, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        for (const SnapShape& shape : hovered_->shapes)
+            painter.drawPath(CurvePath(shape.path, [this](const ZcGePoint2d& p) { return Pixel(p); }));
+    }
     if (snap_)
         PaintSnapMarker(painter, Pixel(snap_->point), snap_->kind);
 }
@@ -243,6 +289,7 @@ void DrawingCanvas::mousePressEvent(QMouseEvent* event)
     const QPointF at = event->position();
     if (event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && spaceHeld_)) {
         panFrom_ = at;
+        pannedWithSpace_ = spaceHeld_;
         setCursor(Qt::ClosedHandCursor);
         return;
     }
@@ -268,8 +315,7 @@ void DrawingCanvas::mouseMoveEvent(QMouseEvent* event)
         panFrom_ = at;
         SetView(view_.Panned(moved.x(), moved.y()));
     }
-    cursor_ = at;
-    snap_ = SnapAt(at);
+    CursorAt(at);
     Q_EMIT CursorMoved(snap_ ? snap_->point : view_.ToDrawing(at.x(), at.y()));
     update();
 }
@@ -301,16 +347,17 @@ void DrawingCanvas::wheelEvent(QWheelEvent* event)
         return;
     const QPointF at = event->position();
     SetView(view_.ZoomedAbout(at.x(), at.y(), std::pow(kWheelStep, notches)));
-    cursor_ = at;
-    snap_ = SnapAt(at);
+    CursorAt(at);
 }
 
 void DrawingCanvas::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Space:
-        if (!event->isAutoRepeat())
+        if (!event->isAutoRepeat()) {
             spaceHeld_ = true;
+            pannedWithSpace_ = false;
+        }
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter: Q_EMIT EnterPressed(); return;
@@ -321,14 +368,20 @@ void DrawingCanvas::keyPressEvent(QKeyEvent* event)
 
 void DrawingCanvas::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
-        spaceHeld_ = false;
-    QWidget::keyReleaseEvent(event);
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat()) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    spaceHeld_ = false;
+    // Space pressed and let go without a drag is Enter, as on the command line.
+    if (!pannedWithSpace_)
+        Q_EMIT EnterPressed();
 }
 
 void DrawingCanvas::leaveEvent(QEvent*)
 {
     cursor_.reset();
     snap_.reset();
+    hovered_.reset();
     update();
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "hosts/studio/canvas_picture.h"
+#include "hosts/studio/snaps/entity_under_cursor.h"
 #include "hosts/studio/snaps/object_snaps.h"
 #include "hosts/studio/view_transform.h"
 
@@ -82,6 +83,9 @@ private:
     void PictureFinished();
     void PaintOverlay(QPainter& painter) const;
     std::optional<SnapPoint> SnapAt(const QPointF& pixel) const;
+    // What a pick at the pixel would take, highlighted while the cursor is over it.
+    std::optional<EntityUnderCursor> PickAt(const QPointF& pixel) const;
+    void CursorAt(const QPointF& pixel);
     QPointF Pixel(const ZcGePoint2d& point) const;
 
     const ZcDbDatabase* drawing_ = nullptr;
@@ -100,7 +104,9 @@ private:
 
     std::optional<QPointF> cursor_;
     std::optional<SnapPoint> snap_;
+    std::optional<EntityUnderCursor> hovered_;
     std::optional<QPointF> panFrom_;
     bool spaceHeld_ = false;
+    bool pannedWithSpace_ = false;
     std::optional<QPointF> dragFrom_;  // a selection window being dragged
 };

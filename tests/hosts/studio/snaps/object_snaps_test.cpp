@@ -1,4 +1,5 @@
 #include "hosts/studio/snaps/object_snaps.h"
+#include "hosts/studio/snaps/entity_under_cursor.h"
 
 #include <gtest/gtest.h>
 
@@ -109,3 +110,32 @@ TEST_F(ObjectSnaps, FindsTheHighestPriorityPointWithinTheAperture)
 }
 
 }  // namespace
+
+// A pick takes the nearest curve within the aperture, as the host's pick does, and the canvas
+// highlights that one.
+TEST_F(ObjectSnaps, ThePickUnderTheCursorIsTheNearestCurveWithinTheAperture)
+{
+    struct PickCase {
+        ZcGePoint2d cursor;
+        double aperture;
+        ZcGePoint2d onTheCurve;  // a point of the curve expected; none expected when far off
+        bool found;
+    };
+    const PickCase cases[] = {
+        {{4, 0.3}, 1.0, {4, 0}, true},     // the horizontal line, nearer than the vertical one
+        {{3.2, 2}, 1.0, {3, 2}, true},     // the vertical line
+        {{20, 3.2}, 0.5, {20, 3}, true},   // the circle
+        {{5, 5}, 0.5, {}, false},          // nothing so near
+        {{5, 60}, 1.0, {}, false},         // a line on a layer that is off
+    };
+    for (const PickCase& c : cases) {
+        const auto picked = FindEntityUnderCursor(index, c.cursor, c.aperture);
+        ASSERT_EQ(picked.has_value(), c.found) << c.cursor.x << "," << c.cursor.y;
+        if (!picked) continue;
+        bool passes = false;
+        for (const SnapShape& shape : picked->shapes)
+            if (const auto closest = PathClosestPoint(shape.path, c.onTheCurve))
+                passes = passes || closest->point.distanceTo(c.onTheCurve) < 1e-9;
+        EXPECT_TRUE(passes) << c.cursor.x << "," << c.cursor.y;
+    }
+}

@@ -177,7 +177,8 @@ std::unique_ptr<StudioAtWork> OpenStudio(const std::string& plan, const std::str
     studio->window = std::make_unique<StudioWindow>(std::move(document));
     studio->window->resize(1000, 700);
     studio->window->show();
-    QTest::qWaitForWindowExposed(studio->window.get());
+    if (!QTest::qWaitForWindowExposed(studio->window.get()))
+        return nullptr;
     DrawingCanvas& canvas = studio->window->Canvas();
     ViewTransform view = canvas.View();
     // The origin on a whole pixel, whatever the canvas's size.

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -17,6 +18,12 @@ int Fail(const std::string& message)
     return kFailureStatus;
 }
 
+// Qt ends the program when no window system answers; this says so before it tries.
+bool WindowSystemGiven()
+{
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -31,7 +38,7 @@ int main(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         return program.exit(error);
     }
-    QApplication application(argc, argv);
+    // The plan and the plug-in first: a file that cannot be read is said without a window.
     auto document = std::make_unique<StudioDocument>();
     if (!plan.empty())
         if (const Error error = document->Open(plan); error.failed())
@@ -40,6 +47,10 @@ int main(int argc, char** argv)
     Expected<std::unique_ptr<PluginModule>> plugin = LoadPlugin(language, document->drawing());
     if (!plugin.ok())
         return Fail(plugin.error().text());
+    if (!WindowSystemGiven())
+        return Fail("no window system: DISPLAY and WAYLAND_DISPLAY are not set (QT_QPA_PLATFORM=offscreen runs "
+                    "without one)");
+    QApplication application(argc, argv);
     StudioWindow window(std::move(document));
     window.show();
     return application.exec();

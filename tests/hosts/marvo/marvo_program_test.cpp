@@ -144,6 +144,7 @@ TEST_F(MarvoProgramTest, BadInputGetsOneLineAndAFailureStatus)
         {"run " + script + " -d " + notDxf, "broken.dxf"},
         {"run " + script + " --lang pl", "libmarvo-pl.so not found"},
         {"run " + (folder / "missing.scr").string(), "cannot read the script"},
+        {"studio " + notDxf, "broken.dxf"},
         {"convert " + SmallDrawing() + " -o x.dxf --dxf-version R12",
          "--dxf-version R12: the drawing is AC1027, a version can only be raised"},
     };
@@ -318,6 +319,7 @@ TEST_F(MarvoProgramTest, UsageErrorsNameTheFaultAndExitWithTwo)
         {"settings " + plan + " --set unitFactor=2", "--set needs -o OUT.dxf"},
         {"quantities " + plan + " -o bill.txt", "the bill must be a .csv, .md or .pdf file"},
         {"shell -", "the drawing cannot come from standard input"},
+        {"studio --lang de", "--lang: de not in {en,pl}"},
         {"help draw", "no subcommand is named \"draw\""},
     };
     for (const auto& c : cases) {

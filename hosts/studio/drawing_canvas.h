@@ -55,6 +55,8 @@ public:
     void SetPickBox(int pixels) { pickBox_ = pixels; }
     // The point a click at the pixel would give now: snapped, or kept square to the base in ortho.
     ZcGePoint2d PointAt(const QPointF& pixel) const;
+    // The picture shown last, and why it could not be drawn when it could not.
+    const CanvasPicture& Picture() const { return picture_; }
     // True while a picture is being drawn.
     bool Drawing() const { return watcher_.isRunning(); }
 

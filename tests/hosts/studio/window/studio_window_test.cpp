@@ -314,6 +314,45 @@ private Q_SLOTS:
         QVERIFY(s.window->Commands().History().contains("*Cancel*"));
     }
 
+    void plansFromOtherProgramsOpenAndShow_data()
+    {
+        QTest::addColumn<QString>("plan");
+        QTest::newRow("ezdxf R12") << MARVO_SOURCE_DIR "/tests/platform/dxf/data/ezdxf_r12.dxf";
+        QTest::newRow("R12 with carried entities") << MARVO_SOURCE_DIR "/tests/platform/dxf/data/r12_carried.dxf";
+        QTest::newRow("R2000 unmodelled") << MARVO_SOURCE_DIR "/tests/platform/dxf/data/unmodelled_r2000.dxf";
+        QTest::newRow("LibreCAD plan") << "/usr/share/librecad/library/plan/vegetation/v21.dxf";
+    }
+
+    // Each shows a picture with something on it, and a command still runs on it.
+    void plansFromOtherProgramsOpenAndShow()
+    {
+        QFETCH(QString, plan);
+        if (!std::filesystem::exists(plan.toStdString()))
+            QSKIP("LibreCAD's library is not installed");
+        auto studio = OpenStudio("");
+        QVERIFY(studio);
+        StudioAtWork& s = *studio;
+        QVERIFY(s.window->OpenFile(plan));
+        s.window->Canvas().ZoomExtents();
+        QTRY_VERIFY(!s.window->Canvas().Drawing() && !s.window->Canvas().Picture().image.isNull());
+        const CanvasPicture& picture = s.window->Canvas().Picture();
+        QVERIFY2(picture.error.isEmpty(), qPrintable(picture.error));
+        const QImage image = picture.image;
+        bool marked = false;
+        for (int y = 0; y < image.height() && !marked; y += 2)
+            for (int x = 0; x < image.width() && !marked; x += 2)
+                marked = image.pixel(x, y) != image.pixel(0, 0);
+        QVERIFY(marked);
+        s.gestures.Add([&s] { s.Type("1"); });
+        s.gestures.Add([&s] { s.Type("10,0"); });
+        s.gestures.Add([&s] { s.Type("0,0"); });
+        s.gestures.Add([&s] { s.Type("0,10"); });
+        s.window->RunCommand("M_Koszowa");
+        QVERIFY(s.window->Document().CanUndo());
+        s.window->Undo();
+        QVERIFY(!s.window->Document().isModified());
+    }
+
     void thePolishBuildShowsItsDialogTexts()
     {
         auto studio = OpenStudio("examples/sample_road.dxf", "pl");

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the demo need; does nothing when all are there.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config libcli11-dev libreadline-dev help2man
+  build-essential cmake pkg-config lld libcli11-dev libreadline-dev help2man
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libcairo2-dev fonts-dejavu-core
   python3-ezdxf librecad poppler-utils

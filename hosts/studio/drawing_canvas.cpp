@@ -122,6 +122,7 @@ void DrawingCanvas::ZoomExtents()
         if (extents.ok() && !extents->empty)
             view_ = view_.Fitted(*extents);
     }
+    fitted_ = true;
     Q_EMIT ViewChanged();
     Redraw();
 }
@@ -134,6 +135,7 @@ void DrawingCanvas::ZoomBy(double factor)
 void DrawingCanvas::SetView(const ViewTransform& view)
 {
     view_ = view.Resized(width(), height());
+    fitted_ = false;
     Q_EMIT ViewChanged();
     Redraw();
 }
@@ -239,7 +241,10 @@ void DrawingCanvas::PaintOverlay(QPainter& painter) const
 void DrawingCanvas::resizeEvent(QResizeEvent*)
 {
     view_ = view_.Resized(width(), height());
-    Redraw();
+    if (fitted_)
+        ZoomExtents();
+    else
+        Redraw();
 }
 
 void DrawingCanvas::mousePressEvent(QMouseEvent* event)

@@ -87,6 +87,9 @@ private:
     const ZcDbDatabase* drawing_ = nullptr;
     std::shared_ptr<const EntityIndex> index_;  // shared with the picture being drawn
     ViewTransform view_;
+    // The view fits the drawing until the user pans or zooms: a resize fits it again (the canvas
+    // gets its size only once the window is shown).
+    bool fitted_ = false;
     CanvasPicture picture_;
     QFutureWatcher<CanvasPicture> watcher_;
     bool pictureWanted_ = false;

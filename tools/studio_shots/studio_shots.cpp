@@ -74,6 +74,7 @@ private:
     std::unique_ptr<GesturesAtPrompts> prompts_;
     std::unique_ptr<GesturesInDialogs> dialogs_;
     QStringList problems_;
+    bool pictureDrawn_ = false;
 };
 
 Error ShotSession::Open(const std::string& plan)
@@ -86,6 +87,8 @@ Error ShotSession::Open(const std::string& plan)
         return plugin.error();
     plugin_ = std::move(*plugin);
     window_ = std::make_unique<StudioWindow>(std::move(document));
+    // Pictures may be drawn as soon as the window shows.
+    QObject::connect(&window_->Canvas(), &DrawingCanvas::PictureDrawn, [this] { pictureDrawn_ = true; });
     window_->resize(kShotWindowSize);
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get()))
@@ -100,15 +103,11 @@ Error ShotSession::Open(const std::string& plan)
 
 Error ShotSession::ShootPlan()
 {
-    DrawingCanvas& canvas = window_->Canvas();
-    bool drawn = false;
-    const QMetaObject::Connection connection =
-        QObject::connect(&canvas, &DrawingCanvas::PictureDrawn, [&drawn] { drawn = true; });
+    const DrawingCanvas& canvas = window_->Canvas();
     const QDeadlineTimer deadline(kPictureWaitMs);
-    while ((!drawn || canvas.Drawing()) && !deadline.hasExpired())
+    while ((!pictureDrawn_ || canvas.Drawing()) && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QObject::disconnect(connection);
-    if (!drawn || canvas.Drawing())
+    if (!pictureDrawn_ || canvas.Drawing())
         return Error("the plan was not drawn within a minute");
     ShootWindow("window");
     return {};

@@ -324,7 +324,12 @@ void DrawingCanvas::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter: Q_EMIT EnterPressed(); return;
     case Qt::Key_Escape: Q_EMIT EscapePressed(); return;
-    default: QWidget::keyPressEvent(event);
+    default:
+        if (!event->text().isEmpty() && event->text().at(0).isPrint()) {
+            Q_EMIT Typed(event->text());
+            return;
+        }
+        QWidget::keyPressEvent(event);
     }
 }
 

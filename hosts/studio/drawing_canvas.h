@@ -62,6 +62,8 @@ Q_SIGNALS:
     void WindowDragged(ZcGePoint2d from, ZcGePoint2d to, bool crossing);
     void EnterPressed();
     void EscapePressed();
+    // Text typed while the canvas has the keyboard: it belongs on the command line.
+    void Typed(const QString& text);
     void CursorMoved(ZcGePoint2d point);
     void ViewChanged();
     void PictureDrawn();

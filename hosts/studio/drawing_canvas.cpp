@@ -141,6 +141,7 @@ void DrawingCanvas::ZoomExtents()
     // The index's boxes hold all the entities paint: measuring the drawing again would walk it all.
     if (index_ && !index_->bounds().empty)
         view_ = view_.Fitted(index_->bounds());
+    fitted_ = true;
     Q_EMIT ViewChanged();
     Redraw();
 }
@@ -153,6 +154,7 @@ void DrawingCanvas::ZoomBy(double factor)
 void DrawingCanvas::SetView(const ViewTransform& view)
 {
     view_ = view.Resized(width(), height());
+    fitted_ = false;
     Q_EMIT ViewChanged();
     Redraw();
 }
@@ -281,7 +283,10 @@ void DrawingCanvas::PaintOverlay(QPainter& painter) const
 void DrawingCanvas::resizeEvent(QResizeEvent*)
 {
     view_ = view_.Resized(width(), height());
-    Redraw();
+    if (fitted_)
+        ZoomExtents();
+    else
+        Redraw();
 }
 
 void DrawingCanvas::mousePressEvent(QMouseEvent* event)
@@ -362,7 +367,12 @@ void DrawingCanvas::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter: Q_EMIT EnterPressed(); return;
     case Qt::Key_Escape: Q_EMIT EscapePressed(); return;
-    default: QWidget::keyPressEvent(event);
+    default:
+        if (!event->text().isEmpty() && event->text().at(0).isPrint()) {
+            Q_EMIT Typed(event->text());
+            return;
+        }
+        QWidget::keyPressEvent(event);
     }
 }
 

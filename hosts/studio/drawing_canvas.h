@@ -65,6 +65,8 @@ Q_SIGNALS:
     void WindowDragged(ZcGePoint2d from, ZcGePoint2d to, bool crossing);
     void EnterPressed();
     void EscapePressed();
+    // Text typed while the canvas has the keyboard: it belongs on the command line.
+    void Typed(const QString& text);
     void CursorMoved(ZcGePoint2d point);
     void ViewChanged();
     void PictureDrawn();
@@ -93,6 +95,9 @@ private:
     const ZcDbDatabase* drawing_ = nullptr;
     std::shared_ptr<const EntityIndex> index_;  // shared with the picture being drawn
     ViewTransform view_;
+    // The view fits the drawing until the user pans or zooms: a resize fits it again (the canvas
+    // gets its size only once the window is shown).
+    bool fitted_ = false;
     CanvasPicture picture_;
     QFutureWatcher<CanvasPicture> watcher_;
     bool pictureWanted_ = false;

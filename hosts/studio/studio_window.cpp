@@ -4,6 +4,7 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -67,6 +68,10 @@ StudioWindow::StudioWindow(std::unique_ptr<StudioDocument> document)
     connect(canvas_, &DrawingCanvas::ViewChanged, this,
             [this] { SetViewUnitsPerPixel(canvas_->View().unitsPerPixel); });
     connect(commandLine_, &CommandLine::Sent, this, &StudioWindow::CommandTyped);
+    connect(canvas_, &DrawingCanvas::Typed, this, [this](const QString& text) {
+        commandLine_->setFocus();
+        commandLine_->Input()->insert(text);
+    });
     connect(layers_, &LayerList::LayerSwitched, this, [this](const QString& name, bool on) {
         Error error;
         Report(document_->RunCommand([&] { error = SetLayerOn(document_->drawing(), name.toStdString(), on); }));
@@ -110,7 +115,7 @@ void StudioWindow::BuildFileMenu()
             OpenFile(path);
     });
     busyDisabled_ << file->addAction(tr("&Save"), QKeySequence::Save, this, [this] { Save(); });
-    busyDisabled_ << file->addAction(tr("Save &as..."), QKeySequence::SaveAs, this, [this] {
+    busyDisabled_ << file->addAction(tr("Save &as..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this, [this] {
         const QString path = QFileDialog::getSaveFileName(this, tr("Save drawing as"), {}, kDrawingFilter);
         if (!path.isEmpty())
             SaveAs(path);
@@ -123,7 +128,12 @@ void StudioWindow::BuildEditMenu()
 {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     undo_ = edit->addAction(tr("&Undo"), QKeySequence::Undo, this, &StudioWindow::Undo);
-    redo_ = edit->addAction(tr("&Redo"), QKeySequence::Redo, this, &StudioWindow::Redo);
+    redo_ = edit->addAction(tr("&Redo"), this, &StudioWindow::Redo);
+    // Ctrl+Y as on Windows, and the desktop's own key where it has one.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys.prepend(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    redo_->setShortcuts(redoKeys);
     edit->addSeparator();
     busyDisabled_ << undo_ << redo_;
     busyDisabled_ << edit->addAction(tr("&Erase"), QKeySequence::Delete, this, [this] { RunCommand("ERASE"); });

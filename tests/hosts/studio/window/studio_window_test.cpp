@@ -353,6 +353,43 @@ private Q_SLOTS:
         QVERIFY(!s.window->Document().isModified());
     }
 
+    void typingWhileTheCanvasHasTheKeyboardGoesToTheCommandLine()
+    {
+        auto studio = OpenStudio("");
+        QVERIFY(studio);
+        StudioAtWork& s = *studio;
+        QString typed;
+        s.gestures.Add([&s, &typed] {
+            QTest::keyClicks(&s.window->Canvas(), "1");
+            typed = s.window->Commands().Input()->text();
+            QTest::keyClick(s.window->Commands().Input(), Qt::Key_Return);
+        });
+        s.gestures.Add([&s] { s.ClickAt(10, 0); });
+        s.gestures.Add([&s] { s.ClickAt(0, 0); });
+        s.gestures.Add([&s] { s.ClickAt(0, 10); });
+        s.window->RunCommand("M_Koszowa");
+        QVERIFY(s.gestures.Done());
+        QCOMPARE(typed, QString("1"));
+        QVERIFY(s.window->Document().CanUndo());
+    }
+
+    void ctrlYRedoes()
+    {
+        auto studio = OpenStudio("");
+        QVERIFY(studio);
+        StudioAtWork& s = *studio;
+        s.gestures.Add([&s] { s.Type("1"); });
+        s.gestures.Add([&s] { s.ClickAt(10, 0); });
+        s.gestures.Add([&s] { s.ClickAt(0, 0); });
+        s.gestures.Add([&s] { s.ClickAt(0, 10); });
+        s.window->RunCommand("M_Koszowa");
+        const std::string drawn = s.SavedAs("redo_drawn.dxf");
+        QTest::keyClick(s.window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!s.window->Document().CanUndo());
+        QTest::keyClick(s.window.get(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(s.SavedAs("redo_again.dxf"), drawn);
+    }
+
     void thePolishBuildShowsItsDialogTexts()
     {
         auto studio = OpenStudio("examples/sample_road.dxf", "pl");

@@ -34,7 +34,7 @@ struct ScriptWatch {
 struct ScriptOptions {
     // Plug-in libraries loaded (and unloaded at the end) with the drawing already current.
     std::vector<std::string> plugins;
-    ScriptWatch watch;  // what the run meets
+    ScriptWatch watch = {};  // what the run meets
 };
 
 // Runs a script against a drawing, which is the working drawing for the run. Every line at the

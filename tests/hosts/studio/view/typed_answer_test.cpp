@@ -1,0 +1,65 @@
+#include "hosts/studio/typed_answer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+InputRequest Prompt(InputKind kind, std::vector<std::string> keywords = {}, bool enterAllowed = true)
+{
+    InputRequest request;
+    request.kind = kind;
+    request.prompt = "Point";
+    request.keywords = std::move(keywords);
+    request.enterAllowed = enterAllowed;
+    return request;
+}
+
+struct TypedCase {
+    const char* name;
+    InputRequest request;
+    const char* typed;
+    std::optional<ZcGePoint3d> last = {};
+    std::optional<InputAnswer::Kind> kind = {};  // none: refused
+    ZcGePoint3d point = {};
+    double number = 0.0;
+    std::string text = {};
+    std::string reasonPart = {};  // of a refusal
+};
+
+TEST(TypedAnswer, ReadsWhatAPersonTypesAtAPrompt)
+{
+    using Kind = InputAnswer::Kind;
+    const std::optional<ZcGePoint3d> last = ZcGePoint3d(10, 10, 0);
+    const TypedCase cases[] = {
+        {"absolute point", Prompt(InputKind::Point), "3,4", {}, Kind::Point, {3, 4, 0}},
+        {"point with height", Prompt(InputKind::Point), "3,4,5", {}, Kind::Point, {3, 4, 5}},
+        {"relative point", Prompt(InputKind::Point), "@2,-1", last, Kind::Point, {12, 9, 0}},
+        {"polar point", Prompt(InputKind::Point), "@5<90", last, Kind::Point, {10, 15, 0}},
+        {"relative without a last point", Prompt(InputKind::Point), "@2,1", {}, {}, {}, 0, "", "no point was given yet"},
+        {"distance as a number", Prompt(InputKind::Distance), "7.5", {}, Kind::Number, {}, 7.5},
+        {"distance as a point", Prompt(InputKind::Distance), "@3,4", last, Kind::Point, {13, 14, 0}},
+        {"keyword by its start", Prompt(InputKind::Keyword, {"Right", "Up"}), "u", {}, Kind::Text, {}, 0, "Up"},
+        {"keyword at a point prompt", Prompt(InputKind::Point, {"Undo"}), "undo", {}, Kind::Text, {}, 0, "Undo"},
+        {"text with blanks", Prompt(InputKind::Text), "Main street 5", {}, Kind::Text, {}, 0, "Main street 5"},
+        {"enter", Prompt(InputKind::Point), "", {}, Kind::Enter},
+        {"enter where an answer is needed", Prompt(InputKind::Point, {}, false), "", {}, {}, {}, 0, "", "an answer is needed"},
+        {"not a point", Prompt(InputKind::Point), "abc", {}, {}, {}, 0, "", "\"abc\": expected a point"},
+        {"a pick is clicked", Prompt(InputKind::EntityPick), "3,4", {}, {}, {}, 0, "", "pick on the drawing"},
+    };
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TypedAnswer typed = ReadTypedAnswer(c.request, c.typed, c.last);
+        ASSERT_EQ(typed.answer.has_value(), c.kind.has_value()) << typed.reason;
+        if (!typed.answer) {
+            EXPECT_NE(typed.reason.find(c.reasonPart), std::string::npos) << typed.reason;
+            continue;
+        }
+        EXPECT_EQ(typed.answer->kind, *c.kind);
+        EXPECT_TRUE(typed.answer->point.isEqualTo(c.point, 1e-12));
+        EXPECT_EQ(typed.answer->number, c.number);
+        EXPECT_EQ(typed.answer->text, c.text);
+        EXPECT_EQ(typed.answer->echo, c.typed);
+    }
+}
+
+}  // namespace

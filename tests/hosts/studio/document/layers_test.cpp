@@ -24,7 +24,8 @@ TEST_F(StudioDocumentTest, ALayerTurnedOffStaysOffThroughTheFileWithItsColour)
         ASSERT_FALSE(SetLayerOn(document.drawing(), chosen.name, false).failed());
         const std::string saved = Saved("off.dxf");
         ASSERT_FALSE(document.Open(File("off.dxf")).failed());
-        const LayerRow* reread = Find(DrawingLayers(document.drawing()), chosen.name);
+        const std::vector<LayerRow> rereadLayers = DrawingLayers(document.drawing());
+        const LayerRow* reread = Find(rereadLayers, chosen.name);
         ASSERT_NE(reread, nullptr) << drawing;
         EXPECT_EQ(*reread, (LayerRow{chosen.name, chosen.color, false, chosen.frozen})) << drawing;
         // DXF keeps "off" as the negative colour number.
@@ -33,7 +34,9 @@ TEST_F(StudioDocumentTest, ALayerTurnedOffStaysOffThroughTheFileWithItsColour)
         EXPECT_EQ(record.substr(record.find("\n 62\n"), offColour.size()), offColour) << drawing;
 
         ASSERT_FALSE(SetLayerOn(document.drawing(), chosen.name, true).failed());
-        EXPECT_TRUE(Find(DrawingLayers(document.drawing()), chosen.name)->on);
+        const std::vector<LayerRow> turnedOn = DrawingLayers(document.drawing());
+        ASSERT_NE(Find(turnedOn, chosen.name), nullptr) << drawing;
+        EXPECT_TRUE(Find(turnedOn, chosen.name)->on);
     }
 }
 

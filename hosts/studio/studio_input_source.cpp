@@ -6,7 +6,7 @@
 #include "hosts/studio/drawing_canvas.h"
 #include "hosts/studio/typed_answer.h"
 #include "platform/ed/editor.h"
-#include "platform/ed/sysvars.h"
+#include "platform/ed/sysvar_table.h"
 #include "platform/ed/transcript.h"
 #include "platform/ed/ucs.h"
 #include "platform/ge/matrix3d.h"
@@ -46,12 +46,6 @@ std::string PointEcho(const ZcGePoint3d& p)
     return QString("%1,%2").arg(p.x, 0, 'f', 4).arg(p.y, 0, 'f', 4).toStdString();
 }
 
-int PickBoxPixels()
-{
-    resbuf value;
-    return zcedGetVar("PICKBOX", &value) == RTNORM && value.restype == RTSHORT ? value.resval.rint : 3;
-}
-
 }  // namespace
 
 StudioInputSource::StudioInputSource(DrawingCanvas& canvas, CommandLine& commandLine)
@@ -74,7 +68,7 @@ InputAnswer StudioInputSource::Next(const InputRequest& request)
     for (const std::string& keyword : request.keywords)
         keywords << QString::fromStdString(keyword);
     commandLine_.SetOffered(keywords, request.kind != InputKind::Text);
-    canvas_.SetPickBox(PickBoxPixels());
+    canvas_.SetPickBox(HostVariableShort("PICKBOX", 3));
     canvas_.SetInput(CanvasInputFor(request.kind),
                      request.base ? std::optional(ToWorld(*request.base)) : std::nullopt);
     canvas_.DrawingChanged();  // the command may have drawn since the last prompt

@@ -7,6 +7,7 @@
 #include <strings.h>
 
 #include "marvo/settings/block_names.h"
+#include "platform/ge/drawing_reach.h"
 #include "platform/sys/printable_input.h"
 
 namespace {
@@ -47,6 +48,8 @@ Error ParseReal(const std::string& text, double& field)
     double value = 0.0;
     if (!ParseWhole(text, value) || !std::isfinite(value))
         return Error("\"" + text + "\" is not a number");
+    if (!WithinDrawingReach(value))
+        return Error("\"" + text + "\" is out of range: a drawing holds values from -1e12 to 1e12");
     field = value;
     return {};
 }

@@ -1,5 +1,7 @@
 #include "marvo/kilometrage/kilometrage_command.h"
 
+#include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <strings.h>
@@ -13,6 +15,7 @@
 #include "marvo/toolkit/host_commands.h"
 #include "marvo/toolkit/pick_input.h"
 #include "marvo/toolkit/polyline_editing.h"
+#include "marvo/toolkit/resource_text.h"
 #include "marvo/toolkit/value_input.h"
 #include "platform/db/curve.h"
 #include "platform/ed/result_codes.h"
@@ -41,14 +44,24 @@ std::optional<ZcDbObjectId> PickAxis()
     return converted;
 }
 
+// Beyond a million kilometres a label would only show digits no road has.
+constexpr double kMaxStartKm = 1e9;
+
 bool AskStartKm(AxisChainage& chainage)
 {
-    double startKm = 0.0;
-    if (GetDistanceDefault(LoadResourceString(ResId::kPromptStartKilometrage), startKm,
-                           chainage.startKm) != RTNORM)
-        return false;
-    chainage.startKm = startKm;
-    return true;
+    for (;;) {
+        double startKm = 0.0;
+        if (GetDistanceDefault(LoadResourceString(ResId::kPromptStartKilometrage), startKm,
+                               chainage.startKm) != RTNORM)
+            return false;
+        if (std::fabs(startKm) <= kMaxStartKm) {
+            chainage.startKm = startKm;
+            return true;
+        }
+        char value[32];
+        std::snprintf(value, sizeof value, "%.15g", startKm);
+        PrintError(FormatResourceString(ResId::kMsgStartKmOutOfRange, value));
+    }
 }
 
 bool AskDirection(AxisChainage& chainage)

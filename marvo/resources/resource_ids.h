@@ -171,6 +171,9 @@ constexpr int kMsgTemplateInsertsItself = 8170;
 // its name.
 constexpr int kMsgLinetypeNotLoaded = 8171;
 
+// Strings: kilometrage (8172 to 8175); %s stands for the value.
+constexpr int kMsgStartKmOutOfRange = 8172;
+
 // Strings: curves read from other programs (8162 to 8169).
 constexpr int kMsgCurveNotConvertible = 8162;
 constexpr int kMsgCurveNotInPlan = 8163;

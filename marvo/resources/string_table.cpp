@@ -206,6 +206,10 @@ constexpr std::array kRows = std::to_array<StringRow>({
      "The table must be at least 60 wide for its rounded border: nothing drawn.",
      "Tablica musi mieć szerokość co najmniej 60 ze względu na zaokrąglone obramowanie: "
      "nic nie narysowano."},
+    // Kilometrage.
+    {kMsgStartKmOutOfRange,
+     "\nThe starting kilometrage %s is out of range: it must lie from -1000000000 to 1000000000 m.",
+     "\nKilometraż początkowy %s jest poza zakresem: musi mieścić się od -1000000000 do 1000000000 m."},
     // Curves read from other programs.
     {kMsgCurveNotConvertible,
      "\nThe object picked is not a line, arc, circle or 2-D polyline: it cannot be used.",

@@ -1,11 +1,15 @@
 #include "platform/ed/ask.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "platform/ed/editor_state.h"
-#include "platform/ed/result_codes.h"
 #include "platform/ed/host_texts.h"
+#include "platform/ed/output.h"
+#include "platform/ed/result_codes.h"
+#include "platform/ge/drawing_reach.h"
 
 namespace {
 
@@ -25,11 +29,25 @@ InputRequest MakeRequest(InputKind kind, const char* prompt, const double* userB
     return request;
 }
 
-}  // namespace
-
-InputAnswer Ask(InputKind kind, const char* prompt, const double* userBase)
+bool PointWithinReach(const ZcGePoint3d& p)
 {
-    const InputRequest request = MakeRequest(kind, prompt, userBase);
+    return WithinDrawingReach(p.x) && WithinDrawingReach(p.y) && WithinDrawingReach(p.z);
+}
+
+// Whether the answer's numbers fit in a drawing; the rest is the command's to judge.
+bool WithinReach(const InputAnswer& answer)
+{
+    switch (answer.kind) {
+    case InputAnswer::Kind::Point: return PointWithinReach(answer.point);
+    case InputAnswer::Kind::Number: return WithinDrawingReach(answer.number);
+    case InputAnswer::Kind::Selection:
+        return std::ranges::all_of(answer.selection.points, PointWithinReach);
+    default: return true;
+    }
+}
+
+InputAnswer AskOnce(const InputRequest& request)
+{
     WriteToTranscript(request.prompt);
     EditorState& editor = Editor();
     if (editor.transcript)
@@ -38,6 +56,20 @@ InputAnswer Ask(InputKind kind, const char* prompt, const double* userBase)
     if (editor.transcript)
         editor.transcript->Answer(answer.kind == InputAnswer::Kind::Cancel ? HostTextOf(HostText::kCancelled) : answer.echo);
     return answer;
+}
+
+}  // namespace
+
+InputAnswer Ask(InputKind kind, const char* prompt, const double* userBase)
+{
+    const InputRequest request = MakeRequest(kind, prompt, userBase);
+    for (;;) {
+        InputAnswer answer = AskOnce(request);
+        if (WithinReach(answer))
+            return answer;
+        // Refused here, for every host alike: a drawing cannot hold such numbers.
+        ReportCommandError(HostTextOf(HostText::kOutOfReach) + answer.echo + HostTextOf(HostText::kReachRange));
+    }
 }
 
 void CopyResultText(char* result, const std::string& text)

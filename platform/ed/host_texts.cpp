@@ -22,6 +22,9 @@ constexpr HostTextRow kRows[] = {
     {HostText::kDisplacementPoint, "\nSpecify second point: ", "\nWskaż drugi punkt: "},
     {HostText::kNotMoved, "\nObjects that cannot be moved: ", "\nObiekty, których nie można przesunąć: "},
     {HostText::kUnknownCommand, "\nUnknown command: ", "\nNieznane polecenie: "},
+    {HostText::kOutOfReach, "\nValue out of range: ", "\nWartość poza zakresem: "},
+    {HostText::kReachRange, " (a drawing holds coordinates, distances and sizes from -1e12 to 1e12).",
+     " (rysunek mieści współrzędne, odległości i wymiary od -1e12 do 1e12)."},
 };
 
 }  // namespace

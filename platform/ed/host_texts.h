@@ -14,6 +14,8 @@ enum class HostText {
     kDisplacementPoint,
     kNotMoved,
     kUnknownCommand,
+    kOutOfReach,  // the typed answer follows, then kReachRange
+    kReachRange,
 };
 
 const char* HostTextOf(HostText text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/script/script_values.h"
 #include "platform/ui/dialog.h"
 
 namespace {
@@ -68,7 +69,8 @@ std::string Value(const ControlState& control, const std::vector<std::string>& r
 {
     switch (control.layout.kind) {
     case ControlKind::Edit:
-    case ControlKind::RichEdit: return "\"" + control.text + "\"";
+    case ControlKind::RichEdit:
+        return "\"" + (IsMultiLine(control) ? MultiLineToScript(control.text) : control.text) + "\"";
     case ControlKind::CheckBox: return control.check ? "on" : "off";
     case ControlKind::ComboBox:
         if (control.selection < 0 && !control.text.empty())
@@ -95,6 +97,11 @@ std::vector<std::string> RowTexts(const ControlState& control)
         rows.push_back(text);
     }
     return rows;
+}
+
+bool IsMultiLine(const ControlState& control)
+{
+    return (control.layout.style & ControlStyle::kMultiLine) != 0;
 }
 
 std::vector<int> RowsReading(const ControlState& control, const std::string& text)

@@ -25,6 +25,9 @@ std::vector<std::string> RowTexts(const ControlState& control);
 // columns equals it.
 std::vector<int> RowsReading(const ControlState& control, const std::string& text);
 
+// An edit or rich edit that holds several lines.
+bool IsMultiLine(const ControlState& control);
+
 // The controls a script can use (not static texts or pictures), in the dialog's order.
 std::vector<ControlView> ViewControls(const CDialog& dialog);
 

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+// What a line that does not fit what is waiting does: it stops a script; in a person's session
+// it is reported and the same prompt or dialog waits for the next line.
+enum class Misfit { kStopRun, kAskAgain };
+
 // One script line with its number in the file (from 1).
 struct ScriptLine {
     int number = 0;

@@ -18,9 +18,9 @@ namespace {
 class ScriptSession {
 public:
     ScriptSession(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript,
-                  ScriptedInputSource::Misfit onMisfit, const ScriptWatch& watch)
+                  Misfit onMisfit, const ScriptWatch& watch)
         : source_(cursor, onMisfit, watch.prompted),
-          driver_(cursor, transcript, watch.dialogShown),
+          driver_(cursor, transcript, onMisfit, watch.dialogShown),
           previousDatabase_(zcdbWorkingDatabase())
     {
         zcdbSetWorkingDatabase(&database);
@@ -135,8 +135,7 @@ std::vector<std::string> RunLines(ZcDbDatabase& database, ScriptCursor& cursor, 
                                   const LinesMode& mode)
 {
     const ScriptSession session(database, cursor, transcript,
-                                mode.stopOnMisfit ? ScriptedInputSource::Misfit::kStopRun
-                                                  : ScriptedInputSource::Misfit::kAskAgain,
+                                mode.stopOnMisfit ? Misfit::kStopRun : Misfit::kAskAgain,
                                 mode.watch);
     std::vector<std::string> commandErrors;
     const CommandErrorScope listening([&](std::string_view text) {

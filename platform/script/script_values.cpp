@@ -36,6 +36,35 @@ std::optional<ZcGePoint3d> ParsePoint(std::string_view text)
     return ZcGePoint3d(xyz[0], xyz[1], xyz[2]);
 }
 
+std::string MultiLineFromScript(std::string_view typed)
+{
+    std::string text;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const char next = i + 1 < typed.size() ? typed[i + 1] : '\0';
+        if (typed[i] == '\\' && (next == 'n' || next == '\\')) {
+            text += next == 'n' ? '\n' : '\\';
+            ++i;
+        } else {
+            text += typed[i];
+        }
+    }
+    return text;
+}
+
+std::string MultiLineToScript(std::string_view text)
+{
+    std::string typed;
+    for (const char c : text) {
+        if (c == '\n')
+            typed += "\\n";
+        else if (c == '\\')
+            typed += "\\\\";
+        else if (c != '\r')
+            typed += c;
+    }
+    return typed;
+}
+
 std::vector<std::string> SplitWords(std::string_view text)
 {
     std::vector<std::string> words;

@@ -151,33 +151,55 @@ DialogAction ScriptedDialogDriver::NextAction(const CDialog& dialog)
     if (onShown_ && (&dialog != shownDialog_ || cursor_.LineNumber() != lastAction_.number))
         onShown_(dialog);
     shownDialog_ = &dialog;
-    const std::optional<ScriptLine> line = cursor_.Take();
-    if (!line) {
-        cursor_.Fail("the script ended while " + DialogName(dialog) + " was open");
-        return DialogAction::EndOfInput();
+    while (true) {
+        const std::optional<ScriptLine> line = cursor_.Take();
+        if (!line) {
+            cursor_.Fail("the script ended while " + DialogName(dialog) + " was open");
+            return DialogAction::EndOfInput();
+        }
+        lastAction_ = *line;
+        if (std::optional<DialogAction> action = Read(dialog, *line))
+            return *action;
+        if (!ReportedMisfit())
+            return DialogAction::EndOfInput();
     }
-    lastAction_ = *line;
-    std::optional<DialogLine> parsed = ParseDialogLine(line->text);
+}
+
+std::optional<DialogAction> ScriptedDialogDriver::Read(const CDialog& dialog, const ScriptLine& line)
+{
+    std::optional<DialogLine> parsed = ParseDialogLine(line.text);
     if (!parsed) {
-        cursor_.Reject(*line, DialogName(dialog), kDialogLines);
-        return DialogAction::EndOfInput();
+        cursor_.Reject(line, DialogName(dialog), kDialogLines);
+        return std::nullopt;
     }
     const ControlState* control = dialog.FindControl(parsed->action.controlId);
     if (!control) {
-        cursor_.Reject(*line, DialogName(dialog), "it has no control " + std::to_string(parsed->action.controlId));
-        return DialogAction::EndOfInput();
+        cursor_.Reject(line, DialogName(dialog), "it has no control " + std::to_string(parsed->action.controlId));
+        return std::nullopt;
     }
     if (parsed->rowText)
         if (const auto reason = ChooseRow(*control, *parsed->rowText, parsed->action.index)) {
-            cursor_.Reject(*line, DialogName(dialog), *reason);
-            return DialogAction::EndOfInput();
+            cursor_.Reject(line, DialogName(dialog), *reason);
+            return std::nullopt;
         }
+    if (parsed->action.kind == DialogAction::Kind::SetText && IsMultiLine(*control))
+        parsed->action.text = MultiLineFromScript(parsed->action.text);
     return parsed->action;
+}
+
+bool ScriptedDialogDriver::ReportedMisfit()
+{
+    if (onMisfit_ == Misfit::kStopRun)
+        return false;
+    transcript_.Write("\n" + cursor_.Error());
+    cursor_.ClearError();
+    return true;
 }
 
 void ScriptedDialogDriver::ActionRefused(const CDialog& dialog, const DialogAction&, const std::string& reason)
 {
     cursor_.Reject(lastAction_, DialogName(dialog), reason);
+    ReportedMisfit();
 }
 
 int ScriptedDialogDriver::AnswerMessageBox(const std::string& text, const std::string& caption, unsigned type)

@@ -13,8 +13,6 @@
 // a person's session, is reported and the prompt asked again.
 class ScriptedInputSource : public InputSource {
 public:
-    enum class Misfit { kStopRun, kAskAgain };
-
     // onPrompt, when given, is told each prompt before its line is read.
     using PromptHandler = std::function<void(const InputRequest&)>;
 

@@ -71,6 +71,9 @@ with tempfile.TemporaryDirectory() as folder:
     for args, message in [
         (["--set", "layerDesignd=X"], 'no setting is named "layerDesignd"'),
         (["--set", "signalScale=big"], 'signalScale: "big" is not a number'),
+        (["--set", "boardScale=1e300"],
+         'boardScale: "1e300" is out of range: a drawing holds values from -1e12 to 1e12'),
+        (["--set", "unitFactor=-2e12"], 'unitFactor: "-2e12" is out of range'),
         (["--set", "groupElements=maybe"], 'groupElements: "maybe" is not True or False'),
         (["--set", "spareInteger=70000"], "spareInteger: \"70000\" is not a whole number"),
         (["--set", "layerDesigned"], "--set needs NAME=VALUE"),

@@ -309,9 +309,6 @@ const OutOfRangeCase kOutOfRangeCases[] = {
     {"PostScale", kAxisAndPost, &DrawingSettings::signalScale, 1e308, 0},
     {"BoardScale", kSignScript, &DrawingSettings::boardScale, 1e308, 2},
     {"DescriptionScale", kSignScript, &DrawingSettings::descriptionScale, 1e308, 3},
-    {"BoardBeyondTheLargestCoordinate",
-     "0,0\n10,0\n1.7e308,0\n1.7976931348623157e308,0\nenter\n", &DrawingSettings::boardScale,
-     1e296, 2},
 };
 
 void PrintTo(const OutOfRangeCase& c, std::ostream* os)

@@ -79,6 +79,16 @@ TEST(WiteTabDialog, OkPlacesOneTableWhereThePointIsAndCloses)
     EXPECT_EQ(text->width(), 900);
 }
 
+TEST(WiteTabDialog, AScriptTypesATableOfSeveralLines)
+{
+    InfoTableSession session("dialog text 8008 Objazd\\nprzez Gdańsk\\ni Sopot\ndialog click 1\n0,0\n");
+    InfoTableCommand();
+    ASSERT_EQ(session.Error(), "");
+    const ZcDbObjectPointer<ZcDbMText> text(PlacedContent(session).text, ZcDb::kForRead);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->contents(), "Objazd\\Pprzez Gdańsk\\Pi Sopot");
+}
+
 TEST(WiteTabDialog, CancelAtThePointPlacesNothingLeavesNoBlockAndCloses)
 {
     InfoTableSession session("dialog text 8008 Parking\ndialog click 1\nesc\n");

@@ -19,11 +19,13 @@ TEST(KilometrageBuilds, EachBuildAsksInItsOwnWords)
         {MARVO_PLUGIN_EN,
          "No",
          {"\nSelect road axis", "\nSelect object", "\nPlease write begining kilometrage:<0.000000>",
-          "\nIs line direction consistent with road axis[Yes/No]<Yes>"}},
+          "\nThe starting kilometrage 10000000000 is out of range",
+          "\nPlease write begining kilometrage:<0.000000>", "\nIs line direction consistent with road axis[Yes/No]<Yes>"}},
         {MARVO_PLUGIN_PL,
          "Nie",
          {"\nWskaż oś drogi", "\n Wskaż objekt", "\nProszę podać kilometraż początkowy:<0.000000>",
-          "\nCzy kierunek linii jest zgodny z osią drogi[Tak/Nie]<Tak>"}},
+          "\nKilometraż początkowy 10000000000 jest poza zakresem",
+          "\nProszę podać kilometraż początkowy:<0.000000>", "\nCzy kierunek linii jest zgodny z osią drogi[Tak/Nie]<Tak>"}},
     };
     for (const BuildCase& build : kBuilds) {
         ZcDbDatabase drawing;
@@ -33,7 +35,7 @@ TEST(KilometrageBuilds, EachBuildAsksInItsOwnWords)
         zcdbHostApplicationServices()->setWorkingDatabase(nullptr);
 
         const std::string script =
-            std::string("M_Kilometraz\npick 250,0\nselect all\n1000\n") + build.answer + "\n";
+            std::string("M_Kilometraz\npick 250,0\nselect all\n1e10\n1000\n") + build.answer + "\n";
         const ScriptRun run = RunScript(drawing, script, {.plugins = {build.plugin}});
         ASSERT_TRUE(run.completed()) << run.error << "\n" << run.transcript;
         std::size_t at = 0;

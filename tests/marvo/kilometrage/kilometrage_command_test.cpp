@@ -245,6 +245,34 @@ TEST(KilometrageCommand, StopsAtAnUnansweredQuestionKeepingTheInitialStateOnTheA
     }
 }
 
+TEST(KilometrageCommand, AStartNoRoadHasIsRefusedWithItsValueAndAskedAgain)
+{
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    const Case kCases[] = {
+        {"1e10", "\nThe starting kilometrage 10000000000 is out of range: it must lie from "
+                 "-1000000000 to 1000000000 m."},
+        {"-1000000000.5", "\nThe starting kilometrage -1000000000.5 is out of range"},
+        {"1e20", "\nValue out of range: 1e20 (a drawing holds"},
+    };
+    for (const Case& c : kCases) {
+        KilometrageSession session(std::string(kPickStraightAxis) + "select all\n" + c.typed +
+                                   "\n1000\nYes\n");
+        const ZcDbObjectId axis = AddStraightAxis();
+        session.AddPost({234.5, 3, 0});
+        KilometrageCommand();
+        ASSERT_EQ(session.Error(), "") << c.typed;
+        const std::string& text = session.transcript.Text();
+        const std::size_t refused = text.find(c.message);
+        ASSERT_NE(refused, std::string::npos) << text;
+        EXPECT_NE(text.find("\nPlease write begining kilometrage", refused), std::string::npos) << text;
+        EXPECT_EQ(session.LabelTexts(), std::vector<std::string>{"km 1+234.50"}) << c.typed;
+        EXPECT_EQ(session.StoredStateOf(axis), (KilometrageSession::StoredState{"n", 1000.0}));
+    }
+}
+
 TEST(KilometrageCommand, WithoutPostsTheAnswersAreStillStored)
 {
     for (const char* selection : {"select window 600,600 700,700\n", "esc\n"}) {

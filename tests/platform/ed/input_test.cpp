@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "platform/ed/input.h"
+#include "platform/ed/input_source.h"
 #include "platform/ed/selection.h"
 #include "platform/ed/ucs.h"
 #include "platform/ed/utilities.h"
@@ -98,6 +99,50 @@ TEST_F(InputTest, EscCancelsAnyPrompt)
     const ScriptRun run = Run("TEST\nesc\n");
     ASSERT_TRUE(run.completed()) << run.error;
     EXPECT_EQ(status, RTCAN);
+}
+
+struct ReachCase {
+    InputKind kind;
+    const char* refused;   // the line typed first
+    const char* accepted;  // the line typed after the refusal
+};
+
+// Numbers no drawing can hold are refused at the prompt, with the range, and asked again.
+TEST_F(InputTest, AnswersBeyondTheDrawingsReachAreRefusedAndAskedAgain)
+{
+    const ReachCase cases[] = {
+        {InputKind::Point, "1.7976931348623157e308,-1e300", "1e12,-1e12"},
+        {InputKind::Point, "0,0,2e12", "0,0,0"},
+        {InputKind::Distance, "1e13", "-1e12"},
+        {InputKind::Distance, "1e300,0", "3"},
+        {InputKind::EntityPick, "pick 1e20,0", "pick 5,0"},
+        {InputKind::Selection, "select window 0,0 1e300,1", "select all"},
+    };
+    AddLine({0, 0, 0}, {10, 0, 0});
+    for (const ReachCase& c : cases) {
+        int status = RTERROR;
+        Body() = [&] {
+            ads_point point;
+            ads_real distance = 0;
+            ads_name name;
+            switch (c.kind) {
+            case InputKind::Point: status = zcedGetPoint(nullptr, "\nPoint", point); break;
+            case InputKind::Distance: status = zcedGetDist(nullptr, "\nDistance", &distance); break;
+            case InputKind::EntityPick: status = zcedEntSel("\nSelect object", name, point); break;
+            default:
+                status = zcedSSGet(nullptr, nullptr, nullptr, nullptr, name);
+                zcedSSFree(name);
+            }
+        };
+        const ScriptRun run = Run(std::string("TEST\n") + c.refused + "\n" + c.accepted + "\n");
+        ASSERT_TRUE(run.completed()) << c.refused << ": " << run.error;
+        EXPECT_EQ(status, RTNORM) << c.refused;
+        const std::string message = std::string("Value out of range: ") + c.refused +
+                                    " (a drawing holds coordinates, distances and sizes from -1e12 to 1e12).";
+        const std::size_t at = run.transcript.find(message);
+        EXPECT_NE(at, std::string::npos) << run.transcript;
+        EXPECT_EQ(run.transcript.find(message, at + 1), std::string::npos) << "refused twice: " << run.transcript;
+    }
 }
 
 struct AngleCase {

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kTemplateId = 900;
-constexpr int kDestination = 31, kLines = 24, kDraw = 23;
+constexpr int kDestination = 31, kLines = 24, kDraw = 23, kNote = 40, kTitle = 41;
 
 ResourceTable Resources()
 {
@@ -26,6 +26,8 @@ ResourceTable Resources()
         {ControlKind::ComboBox, kDestination, "", 45, 1, 60, 60, kDropDownList},
         {ControlKind::ListView, kLines, "", 1, 20, 150, 80, kReportView | kSingleSelection},
         {ControlKind::PushButton, kDraw, "Draw", 120, 130, 30, 14, 0},
+        {ControlKind::RichEdit, kNote, "", 160, 60, 40, 40, kMultiLine | kWantReturn},
+        {ControlKind::Edit, kTitle, "", 160, 105, 40, 12, kAutoHScroll},
     };
     ResourceTable table;
     table.dialogs[kTemplateId] = dialog;
@@ -35,6 +37,7 @@ ResourceTable Resources()
 // What the dialog was left with when OK closed it.
 int chosenDestination = -1;
 int chosenLine = -1;
+std::string chosenNote, chosenTitle;
 
 class LinesDialog : public CZcUiDialog {
 public:
@@ -69,6 +72,8 @@ protected:
     {
         chosenDestination = destination_.GetCurSel();
         chosenLine = lines_.GetSelectionMark();
+        chosenNote = GetDlgItem(kNote)->GetWindowText();
+        chosenTitle = GetDlgItem(kTitle)->GetWindowText();
         EndDialog(IDOK);
     }
 
@@ -82,6 +87,7 @@ protected:
     void SetUp() override
     {
         chosenDestination = chosenLine = -1;
+        chosenNote = chosenTitle = "";
         zcedRegCmds()->addCommand("SCRIPTTEST", "LINES", "LINES", 1, [] { LinesDialog().DoModal(); });
     }
     void TearDown() override { zcedRegCmds()->removeGroup("SCRIPTTEST"); }
@@ -138,7 +144,9 @@ constexpr const char* kDialogAsText =
     "\n      1  P-6 | Warning line"
     "\n      2  P-6a | Warning line"
     "\n      3  1 | One"
-    "\n  23  push button \"Draw\"";
+    "\n  23  push button \"Draw\""
+    "\n  40  rich edit \"\" = \"\""
+    "\n  41  edit \"\" = \"\"";
 
 // In a person's session the dialog shows itself when it opens and when it comes back after
 // the prompts of a pick; not after each of its own lines.
@@ -156,6 +164,71 @@ TEST_F(DialogScriptTest, AShellShowsADialogWhenItOpensAndWhenItComesBack)
     EXPECT_LT(opened, text.find("Pick first point"));
     EXPECT_GT(back, text.find("Pick first point: 5,5"));
     EXPECT_EQ(text.substr(back, std::string(kDialogAsText).size()), kDialogAsText) << text;
+}
+
+struct TextCase {
+    const char* typed;
+    const char* note;   // the multi-line control's text
+    const char* title;  // the one-line control's, typed alike
+};
+
+// Only a multi-line control reads \n as a line break, so one-line texts keep their meaning.
+TEST_F(DialogScriptTest, AMultiLineControlReadsLineBreaksAndBackslashes)
+{
+    const TextCase cases[] = {
+        {"Objazd\\nprzez Gdańsk\\ni Sopot", "Objazd\nprzez Gdańsk\ni Sopot", "Objazd\\nprzez Gdańsk\\ni Sopot"},
+        {"C:\\\\new", "C:\\new", "C:\\\\new"},
+        {"a\\x b\\", "a\\x b\\", "a\\x b\\"},
+        {"\\\\n", "\\n", "\\\\n"},
+    };
+    for (const TextCase& c : cases) {
+        const ScriptRun run = RunScript(db, std::string("LINES\ndialog text 40 ") + c.typed + "\ndialog text 41 " +
+                                                c.typed + "\ndialog click 1\n");
+        ASSERT_TRUE(run.completed()) << c.typed << ": " << run.error;
+        EXPECT_EQ(chosenNote, c.note) << c.typed;
+        EXPECT_EQ(chosenTitle, c.title) << c.typed;
+    }
+}
+
+// The shell shows a multi-line text as it would be typed.
+TEST_F(DialogScriptTest, AShellShowsAMultiLineTextAsTyped)
+{
+    ScriptCursor cursor("LINES\ndialog text 40 Objazd\\nprzez C:\\\\\ndialog click 23\n5,5\ndialog click 1\n");
+    StringTranscript transcript;
+    SessionFile file;
+    RunSession(db, cursor, transcript, file);
+    EXPECT_NE(transcript.Text().find("\n  40  rich edit \"\" = \"Objazd\\nprzez C:\\\\\""), std::string::npos)
+        << transcript.Text();
+}
+
+// A typo in a person's session is reported; the dialog stays open with what was chosen.
+TEST_F(DialogScriptTest, AShellKeepsTheDialogOpenAfterALineThatDoesNotFit)
+{
+    const struct {
+        const char* line;
+        const char* reason;
+    } cases[] = {
+        {"dialog click 77", "it has no control 77"},
+        {"dialog check 31 on", "combo box 31"},
+        {"dialog select 31 Planned", "no row of control 31 reads \"Planned\""},
+        {"dialog frobnicate 31", "expected dialog text ID TEXT"},
+        {"10,0", "expected dialog text ID TEXT"},
+    };
+    for (const auto& c : cases) {
+        chosenDestination = chosenLine = -1;
+        ScriptCursor cursor(std::string("LINES\ndialog select 31 Designed\n") + c.line +
+                            "\ndialog select 24 P-6a\ndialog click 1\n");
+        StringTranscript transcript;
+        SessionFile file;
+        RunSession(db, cursor, transcript, file);
+        const std::string& text = transcript.Text();
+        EXPECT_NE(text.find(std::string("\nline 3: \"") + c.line + "\" does not fit the dialog 900 \"Lines\": " + c.reason),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("nknown command"), std::string::npos) << text;
+        EXPECT_EQ(chosenDestination, 1) << c.line;
+        EXPECT_EQ(chosenLine, 2) << c.line;
+    }
 }
 
 TEST_F(DialogScriptTest, HelpListsTheCommandsAndTheKindsOfLine)

@@ -1,11 +1,13 @@
 #include "tools/catalogue_icons/signal_head_icon.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "platform/db/block_table.h"
 #include "platform/db/entity.h"
 #include "platform/db/object_pointer.h"
 #include "platform/ge/extents.h"
+#include "platform/ge/matrix3d.h"
 #include "tools/catalogue_icons/icon_frame.h"
 
 namespace {
@@ -15,6 +17,9 @@ constexpr int kForeground = 7;
 // 0.35 mm: at 96 pixels to the inch a line a third wider than a pixel, wide enough to show
 // black and thin enough to keep a lens open.
 constexpr int kLineWeight = 35;
+// A template lies half a turn round so that, inserted, its top points where the traffic goes;
+// the icon turns it back upright, as its drivers see it.
+const ZcGeMatrix3d kUpright = ZcGeMatrix3d::rotation(std::numbers::pi, ZcGeVector3d::kZAxis);
 
 }  // namespace
 
@@ -24,6 +29,7 @@ std::optional<PictureFrame> FitHeadIntoIcon(ZcDbDatabase& head)
     ZcDbExtents extents;
     for (const ZcDbObjectId id : modelSpace->entityIds()) {
         ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForWrite);
+        entity->transformBy(kUpright);
         // The lens colours would turn into greys too pale to see (yellow above all).
         entity->setColorIndex(kForeground);
         entity->setLineWeight(kLineWeight);

@@ -5,8 +5,8 @@
 #include "platform/db/database.h"
 #include "tools/pictures/picture_folder.h"
 
-// The signal head of a template drawing as the icon shows it: black lines on white, lying as
-// the template draws it (the driver's view of its lenses and their arrows), its extents fitted
-// into the icon with a margin. Recolours and thickens the lines of the drawing's model space and
-// returns the frame, or nothing when the drawing covers no area.
+// The signal head of a template drawing as the icon shows it: black lines on white, upright as
+// its drivers see its lenses and their arrows, its extents fitted into the icon with a margin.
+// Turns, recolours and thickens the lines of the drawing's model space and returns the frame,
+// or nothing when the drawing covers no area.
 std::optional<PictureFrame> FitHeadIntoIcon(ZcDbDatabase& head);

@@ -32,9 +32,9 @@ VALUE_WIDTH = 6.0
 PADDING = 0.25
 CHAR_WIDTH = 0.8  # of the text height; wide enough for the shipped font's labels
 
-# Signal heads: columns of lens cells separated by "|"; in a column the cells run along the head
-# (x) from its top lens, "." leaves a cell empty. A cell is a colour letter and an optional
-# glyph after ":". Plain circles are full signals.
+# Signal heads: columns of lens cells separated by "|", from the driver's left to right; in a
+# column the cells run from the top lens down, "." leaves a cell empty. A cell is a colour letter
+# and an optional glyph after ":". Plain circles are full signals.
 COLOURS = {"R": 1, "Y": 2, "G": 3, "W": 7}
 HEADS = [
     ("s_a1", "R Y G"),                              # general
@@ -51,7 +51,7 @@ HEADS = [
     ("s_d2", "R:bike G:bike"),                      # cyclists, two lenses
     ("s_d3", "R:stand G:walk | R:bike G:bike"),     # pedestrians and cyclists side by side
     ("s_e1", "R:bike Y:bike G:bike"),               # cyclists, three lenses
-    ("s_f1", "R Y G | . . G:l"),                    # general with a conditional arrow to the left
+    ("s_f1", ". . G:l | R Y G"),                    # general with a conditional arrow to the left
     ("s_g1", "W:stop W:dot W:go"),                  # public transport: straight on
     ("s_g2", "W:stop W:dot W:goleft"),              # left
     ("s_g3", "W:stop W:dot W:goright"),             # right
@@ -74,7 +74,7 @@ HEADS = [
 LENS_RADIUS = 35.0
 LENS_PITCH = 90.0
 COLUMN_PITCH = 100.0
-HOUSING_END = 25.0   # beyond the outer lenses along the head
+HOUSING_END = 25.0   # above the top lens and below the bottom one
 HOUSING_SIDE = 15.0  # beside the lenses
 
 
@@ -106,7 +106,7 @@ def bar(degrees):
     return [[direction(degrees, 0.7), direction(degrees + 180, 0.7)]]
 
 
-# Lens symbols as polylines in a lens of radius 1.
+# Lens symbols as polylines in a lens of radius 1, as the driver sees them (up is the head's top).
 GLYPHS = {
     "u": arrow(270, 90), "l": arrow(270, 180), "r": arrow(270, 0),
     "ul": arrow(270, 90, 180), "ur": arrow(270, 90, 0), "lr": arrow(270, 180, 0),
@@ -193,31 +193,41 @@ def description(tags):
 
 
 def head(layout):
+    """The head drawn as the driver sees it, then turned half a turn about its base point: the
+    plug-in inserts it a quarter turn left of the direction of traffic, so that its top points
+    where the traffic goes and its right-hand side lies on the driver's right."""
     doc = new_drawing()
     msp = doc.modelspace()
     columns = [column.split() for column in layout.split("|")]
     rows = max(len(column) for column in columns)
 
-    def along(row):
-        return (row - (rows - 1) / 2) * LENS_PITCH
+    def turned(point):
+        return (-point[0], -point[1])
+
+    def polyline(points, attribs=None, close=False):
+        msp.add_lwpolyline([turned(point) for point in points], close=close,
+                           dxfattribs=attribs or {})
+
+    def height(row):
+        return ((rows - 1) / 2 - row) * LENS_PITCH
 
     # Base point: the middle of the head.
     for number, cells in enumerate(columns):
-        y = ((len(columns) - 1) / 2 - number) * COLUMN_PITCH
+        x = (number - (len(columns) - 1) / 2) * COLUMN_PITCH
         used = [row for row, cell in enumerate(cells) if cell != "."]
-        x0 = along(used[0]) - LENS_RADIUS - HOUSING_END
-        x1 = along(used[-1]) + LENS_RADIUS + HOUSING_END
+        top = height(used[0]) + LENS_RADIUS + HOUSING_END
+        bottom = height(used[-1]) - LENS_RADIUS - HOUSING_END
         side = LENS_RADIUS + HOUSING_SIDE
-        msp.add_lwpolyline([(x0, y - side), (x1, y - side), (x1, y + side), (x0, y + side)],
-                           close=True)
+        polyline([(x - side, bottom), (x + side, bottom), (x + side, top), (x - side, top)],
+                 close=True)
         for row in used:
             colour, _, glyph = cells[row].partition(":")
-            centre = (along(row), y)
+            centre = (x, height(row))
             attribs = {"color": COLOURS[colour]}
-            msp.add_circle(centre, LENS_RADIUS, dxfattribs=attribs)
+            msp.add_circle(turned(centre), LENS_RADIUS, dxfattribs=attribs)
             for stroke in GLYPHS[glyph] if glyph else []:
-                points = [add(centre, (px * LENS_RADIUS, py * LENS_RADIUS)) for px, py in stroke]
-                msp.add_lwpolyline(points, dxfattribs=attribs)
+                polyline([add(centre, (px * LENS_RADIUS, py * LENS_RADIUS)) for px, py in stroke],
+                         attribs)
     return doc
 
 

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <numbers>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "marvo/frame/command_guard.h"
@@ -256,6 +259,154 @@ TEST_F(SignalsCommandTest, EveryHeadOfTheCatalogueInserts)
         EXPECT_EQ(session.BlockContent(code).size(), TemplateEntityCount(code)) << code;
     }
     EXPECT_EQ(session.Groups().size(), catalogue.size());
+}
+
+// Where an arrow points, in whole degrees from the direction of traffic, to the driver's left.
+enum Bearing {
+    kStraight = 0,
+    kHalfLeft = 45,
+    kLeft = 90,
+    kBackLeft = 135,
+    kBack = 180,
+    kHalfRight = -45,
+    kRight = -90,
+};
+
+// Where the arrow's lens lies across the traffic, from the head's insertion point.
+enum class Side { kLeft, kInLine, kRight };
+
+std::ostream& operator<<(std::ostream& out, Side side)
+{
+    return out << (side == Side::kLeft ? "left" : side == Side::kRight ? "right" : "in line");
+}
+
+// An arrow as the plan shows it, and the number of the head's lenses that carry it.
+using ArrowKind = std::pair<int, Side>;
+using HeadArrows = std::map<ArrowKind, int>;
+
+struct HeadArrowsCase {
+    const char* code;
+    HeadArrows arrows;
+};
+
+// The inserted head's top points where the traffic goes, its right-hand side to the driver's
+// right. Heads of full circles, figures or public transport bars have no arrows.
+const HeadArrowsCase kHeadArrows[] = {
+    {"s_a1", {}},
+    {"s_b1", {{{kRight, Side::kRight}, 1}}},  // conditional green arrow right of the green
+    {"s_c1", {{{kStraight, Side::kInLine}, 3}}},
+    {"s_c2", {{{kLeft, Side::kInLine}, 3}}},
+    {"s_c3", {{{kRight, Side::kInLine}, 3}}},
+    {"s_c4", {{{kStraight, Side::kInLine}, 3}, {{kLeft, Side::kInLine}, 3}}},
+    {"s_c5", {{{kStraight, Side::kInLine}, 3}, {{kRight, Side::kInLine}, 3}}},
+    {"s_c6", {{{kLeft, Side::kInLine}, 3}, {{kRight, Side::kInLine}, 3}}},
+    {"s_c7", {{{kHalfLeft, Side::kInLine}, 3}}},
+    {"s_c8", {{{kHalfRight, Side::kInLine}, 3}}},
+    {"s_d1", {}},
+    {"s_d2", {}},
+    {"s_d3", {}},
+    {"s_e1", {}},
+    {"s_f1", {{{kLeft, Side::kLeft}, 1}}},  // conditional green arrow left of the green
+    {"s_g1", {}},
+    {"s_g2", {}},
+    {"s_g3", {}},
+    {"s_g4", {}},
+    {"s_g5", {}},
+    {"s_g6", {}},
+    {"s_h1", {{{kBack, Side::kInLine}, 1}}},  // lane open: pointing down at the lane
+    {"s_i1", {{{kBack, Side::kInLine}, 1}, {{kBackLeft, Side::kInLine}, 1}}},  // change lane left
+    {"s_j1", {}},
+    {"s_k1", {}},
+    {"s_l1", {}},
+    {"s_m1", {{{kLeft, Side::kLeft}, 1}, {{kRight, Side::kRight}, 1}}},
+    {"s_n1", {}},
+    {"s_o1", {}},
+    {"s_p1", {}},
+};
+
+// The vertices of the head's polylines in the plan.
+std::vector<std::vector<ZcGePoint3d>> PlanPolylines(const SignalsSession& session,
+                                                    ZcDbObjectId headId)
+{
+    const ZcDbObjectPointer<ZcDbBlockReference> head(headId, ZcDb::kForRead);
+    const ZcGeMatrix3d toPlan = head->blockTransform();
+    std::vector<std::vector<ZcGePoint3d>> polylines;
+    for (const ZcDbObjectId id : session.BlockContent(session.BlockNameOf(headId))) {
+        const ZcDbObjectPointer<ZcDbPolyline> polyline(id, ZcDb::kForRead);
+        if (!polyline)
+            continue;
+        std::vector<ZcGePoint3d>& points = polylines.emplace_back();
+        for (unsigned int index = 0; index < polyline->numVerts(); ++index) {
+            ZcGePoint3d point;
+            polyline->getPointAt(index, point);
+            points.push_back(point.transformBy(toPlan));
+        }
+    }
+    return polylines;
+}
+
+// An arrow is a shaft through its lens' centre and a head of two barbs whose middle vertex is
+// the shaft's tip; it points from between the barbs to the tip.
+HeadArrows ArrowsOf(const SignalsSession& session, ZcDbObjectId headId, double traffic)
+{
+    const ZcDbObjectPointer<ZcDbBlockReference> head(headId, ZcDb::kForRead);
+    const ZcGeVector3d along(std::cos(traffic), std::sin(traffic), 0.0);
+    const std::vector<std::vector<ZcGePoint3d>> polylines = PlanPolylines(session, headId);
+    HeadArrows arrows;
+    for (const std::vector<ZcGePoint3d>& barbs : polylines) {
+        if (barbs.size() != 3)
+            continue;
+        for (const std::vector<ZcGePoint3d>& shaft : polylines) {
+            if (&shaft == &barbs || shaft.size() != 3 || !shaft[2].isEqualTo(barbs[1]))
+                continue;
+            const ZcGeVector3d pointing = barbs[1] - (barbs[0] + (barbs[2] - barbs[0]) / 2);
+            const double turn =
+                std::atan2(along.crossProduct(pointing).z, along.dotProduct(pointing));
+            const double across = along.crossProduct(shaft[1] - head->position()).z;
+            const Side side = across > 0.1    ? Side::kLeft
+                              : across < -0.1 ? Side::kRight
+                                              : Side::kInLine;
+            const int degrees = static_cast<int>(std::lround(turn * 180 / pi));
+            ++arrows[{degrees == -180 ? kBack : degrees, side}];  // half a turn either way
+        }
+    }
+    return arrows;
+}
+
+struct TrafficCase {
+    const char* name;
+    int dx, dy;  // from the insertion point to the direction point
+};
+
+TEST_F(SignalsCommandTest, EveryHeadsArrowsPointWhereItsMeaningSaysAlongTheTraffic)
+{
+    const TrafficCase kTraffic[] = {
+        {"east", 10, 0},   {"north", 0, 10},     {"west", -10, 0},
+        {"south", 0, -10}, {"askew", 3, -4},
+    };
+    const std::vector<M_RoadSign> catalogue = BuildSignalCatalogue();
+    ASSERT_EQ(std::size(kHeadArrows), catalogue.size());
+    for (const TrafficCase& traffic : kTraffic) {
+        std::string script;
+        for (std::size_t row = 0; row < catalogue.size(); ++row) {
+            const int x = static_cast<int>(row) * 10;
+            script += "dialog select 8046 " + std::to_string(row) + "\ndialog click 1\n" +
+                      std::to_string(x) + ",0\n" + std::to_string(x + traffic.dx) + "," +
+                      std::to_string(traffic.dy) + "\nesc\n";
+        }
+        SignalsSession session(script + "dialog click 2\n");
+        SignalsCommand();
+        ASSERT_EQ(session.Error(), "") << traffic.name;
+        const std::vector<ZcDbObjectId> drawn = session.Drawn();
+        ASSERT_EQ(drawn.size(), catalogue.size()) << traffic.name;
+        const double direction = std::atan2(traffic.dy, traffic.dx);
+        for (std::size_t row = 0; row < catalogue.size(); ++row) {
+            const HeadArrowsCase& c = kHeadArrows[row];
+            ASSERT_EQ(catalogue[row].symbol, c.code);
+            EXPECT_EQ(ArrowsOf(session, drawn[row], direction), c.arrows)
+                << c.code << ", traffic going " << traffic.name;
+        }
+    }
 }
 
 // A block "s_a1" of one line, unlike the template.

@@ -61,7 +61,6 @@ void InsertArrow(const ArrowChoice& choice)
             ids.push_back(arrow);
             DescribeArrow(choice, settings, placement, descriptionName, ids);
         }
-        // Even with nothing inserted, as the settings ask: an empty group.
         if (settings.groupElements)
             GroupAnonymously(ids);
     }

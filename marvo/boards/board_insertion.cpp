@@ -49,7 +49,6 @@ void InsertBoard(SignBoard& board, Destination destination)
             PlaceBoard(board, DestinationLayer(settings, destination), settings);
         if (destination == Destination::Deleted)
             CrossOutBoard(board, placed);
-        // Even when the user placed nothing, as the settings ask: an empty group.
         if (settings.groupElements)
             GroupAnonymously(placed);
     }

@@ -150,14 +150,20 @@ std::optional<LeaderEnd> DrawLeader(const ZcGePoint3d& post, const std::string& 
 }
 
 // The board stands beyond the leader's end, its bottom edge across the last segment; nothing
-// when that segment has no length and so no direction.
-std::optional<BoardStand> StandAtEnd(const LeaderEnd& leader)
+// when the leader has no last segment, or one without length, and so gives no direction.
+std::optional<BoardStand> StandAtEnd(const std::optional<LeaderEnd>& leader)
 {
-    if (leader.end.x == leader.beforeEnd.x && leader.end.y == leader.beforeEnd.y) {
-        PrintError(LoadResourceString(ResId::kMsgLeaderNoDirection));
+    if (!leader || (leader->end.x == leader->beforeEnd.x && leader->end.y == leader->beforeEnd.y))
         return std::nullopt;
+    return BoardStand{leader->end, LineAngle(leader->end, leader->beforeEnd) + Pi() / 2};
+}
+
+void EraseAll(const std::vector<ZcDbObjectId>& ids)
+{
+    for (const ZcDbObjectId id : ids) {
+        if (const ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForWrite); entity)
+            entity->erase();
     }
-    return BoardStand{leader.end, LineAngle(leader.end, leader.beforeEnd) + Pi() / 2};
 }
 
 // The board's size as inserted, before it was turned; nothing when it was not placed.
@@ -215,12 +221,13 @@ std::vector<ZcDbObjectId> PlaceAsSign(const SignBoard& board, const std::string&
     // The road axis turned a quarter turn clockwise.
     if (!InsertPost(postPoint, scales.post, LineAngle(first, second) - Pi() / 2, layer, ids))
         return ids;
-    const std::optional<LeaderEnd> leader = DrawLeader(postPoint, layer, ids);
-    if (!leader)
-        return ids;
-    const std::optional<BoardStand> stand = StandAtEnd(*leader);
-    if (!stand)
-        return ids;
+    const std::optional<BoardStand> stand = StandAtEnd(DrawLeader(postPoint, layer, ids));
+    if (!stand) {
+        // A post with a leader pointing nowhere is no sign: neither stays.
+        EraseAll(ids);
+        PrintError(LoadResourceString(ResId::kMsgLeaderNoDirection));
+        return {};
+    }
     const std::optional<BoardSize> size = InsertBoard(board, scales.board, *stand, layer, ids);
     if (size && board.addDescription == 1)
         InsertDescription(board, settings, scales.description, *stand, *size, layer, ids);

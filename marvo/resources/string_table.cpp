@@ -185,10 +185,10 @@ constexpr std::array kRows = std::to_array<StringRow>({
      "\nThe board text is too long: its block name would exceed %s characters; nothing drawn.",
      "\nTekst tablicy jest za długi: nazwa bloku przekroczyłaby %s znaków; nic nie narysowano."},
     {kMsgLeaderNoDirection,
-     "\nThe leader's last segment has no length and gives the board no direction: board not "
-     "placed.",
-     "\nOstatni odcinek linii odniesienia ma zerową długość i nie wyznacza kierunku tablicy: "
-     "tablicy nie wstawiono."},
+     "\nThe leader needs a last segment of some length to give the board its direction: the "
+     "sign is not placed.",
+     "\nLinia odniesienia musi kończyć się odcinkiem o niezerowej długości, który wyznacza "
+     "kierunek tablicy: znaku nie wstawiono."},
     {kMsgBoardCannotBePlaced,
      "\nThe board cannot be placed with these scales and points: nothing more drawn.",
      "\nTablicy nie można wstawić przy tych skalach i punktach: nic więcej nie narysowano."},

@@ -25,6 +25,8 @@ ZcDbObjectPointer<ZcDbGroup> CreateGroup(const std::string& name, ZcDb::OpenMode
 
 void GroupAnonymously(const std::vector<ZcDbObjectId>& ids)
 {
+    if (ids.empty())
+        return;
     if (const auto group = CreateGroup("*"); group)
         group->append(ids);
 }

@@ -12,6 +12,6 @@
 ZcDbObjectPointer<ZcDbGroup> CreateGroup(const std::string& name,
                                          ZcDb::OpenMode dictionaryMode = ZcDb::kForWrite);
 
-// Puts the entities into a new anonymous group, even an empty one; errors of the host are not
-// reported.
+// Puts the entities into a new anonymous group; no group when there are none, as an empty one
+// would only clutter the drawing. Errors of the host are not reported.
 void GroupAnonymously(const std::vector<ZcDbObjectId>& ids);

@@ -17,23 +17,26 @@ bool IsControlCharacter(char c)
     return code < 0x20 || code == 0x7F;
 }
 
-// Reads the template into a side drawing and copies its model space in as the block.
-void ReadTemplate(ZcDbDatabase& database, const std::string& name, const std::string& path)
+// Reads the template into a side drawing and copies its model space in as the block. A file
+// that cannot be read, or fails part way, is not inserted at all: the line naming the file says
+// all there is to say, since the working drawing is fine.
+Zcad::ErrorStatus ReadTemplate(ZcDbDatabase& database, const std::string& name,
+                               const std::string& path)
 {
     ZcDbDatabase side(false);
-    const bool read = side.readDwgFile(path) == Zcad::eOk;
-    if (!read) {
+    if (const auto es = side.readDwgFile(path); es != Zcad::eOk) {
         PrintError("\nError reading a dwg-file." + path);
+        return es;
     }
-    // A file that fails part way leaves part of a drawing: nothing of it is inserted.
-    const ZcDbDatabase nothingRead(false);
     ZcDbObjectId blockId;
-    const Zcad::ErrorStatus inserted = database.insert(blockId, name, read ? side : nothingRead);
-    if (inserted == Zcad::eOk)
-        return;
-    PrintError("\nError inserting a block." + (inserted == Zcad::eSelfReference
-                                                  ? FormatResourceString(ResId::kMsgTemplateInsertsItself, path)
-                                                  : std::string()));
+    const Zcad::ErrorStatus inserted = database.insert(blockId, name, side);
+    if (inserted != Zcad::eOk) {
+        PrintError("\nError inserting a block." +
+                   (inserted == Zcad::eSelfReference
+                        ? FormatResourceString(ResId::kMsgTemplateInsertsItself, path)
+                        : std::string()));
+    }
+    return inserted;
 }
 
 // eOk when the block is defined and model space can be written.
@@ -51,10 +54,10 @@ Zcad::ErrorStatus CheckDefined(const ZcDbDatabase& database, const std::string& 
         es = table->getAt("*Model_Space", modelSpace, ZcDb::kForWrite);
         if (es == Zcad::eOk)
             modelSpace->close();
+        else
+            PrintError(kModelSpaceMissing);
     }
     table->close();
-    if (es != Zcad::eOk)
-        PrintError(kModelSpaceMissing);
     return es;
 }
 
@@ -89,6 +92,7 @@ Zcad::ErrorStatus InsertTemplateDrawing(const std::string& name, const std::stri
         PrintError("\nNo template drawing can have the block name \"" + Printable(name) + "\".\n");
         return Zcad::eInvalidInput;
     }
-    ReadTemplate(*database, name, folder + name + ".dxf");
+    if (const auto es = ReadTemplate(*database, name, folder + name + ".dxf"); es != Zcad::eOk)
+        return es;
     return CheckDefined(*database, name);
 }

@@ -242,6 +242,24 @@ TEST_F(ArrowsCommandTest, ADescriptionLineRefusedAtItsSecondPointPutsTheBlockAtT
     EXPECT_EQ(session.Groups(), (std::vector<std::vector<ZcDbObjectId>>{drawn}));
 }
 
+// The toolkit's line naming the missing file is all: the drawing itself is fine.
+TEST_F(ArrowsCommandTest, AMissingDescriptionTemplateIsNamedAndTheArrowAndLineStay)
+{
+    ArrowsSession session(InsertScript(0, 0, 0, kPointsAndLine));
+    StoreSettings(session.database, {"0", "0", "0", "0", 1.0, "0", 1.0, "True", 0.001, 1.0,
+                                     short{2}, "P_Description_Vertical", "P_Missing"});
+    ArrowsCommand();
+    ASSERT_EQ(session.Error(), "");
+    EXPECT_EQ(session.Printed("\nError reading a dwg-file." MARVO_SOURCE_DIR
+                              "/install/Templates/P_Missing.dxf"),
+              1)
+        << session.transcript.Text();
+    EXPECT_EQ(session.Printed("Drawing corrupt"), 0) << session.transcript.Text();
+    const std::vector<ZcDbObjectId> drawn = session.ModelSpace();
+    ASSERT_EQ(drawn.size(), 2u) << "the arrow and its line";
+    EXPECT_EQ(session.Groups(), (std::vector<std::vector<ZcDbObjectId>>{drawn}));
+}
+
 TEST_F(ArrowsCommandTest, GroupingOffLeavesTheElementsUngrouped)
 {
     ArrowsSession session(InsertScript(0, 0, 0, kPointsAndLine));

@@ -51,6 +51,37 @@ TEST(BoardBuilds, TheDialogSpeaksTheBuildsLanguage)
     }
 }
 
+struct NoDirectionCase {
+    const char* plugin;
+    const char* line;
+};
+
+// A leader ended at its first point gives the board no direction: the sign is taken back whole
+// and the build's own line says why.
+TEST(BoardBuilds, ALeaderWithoutDirectionLeavesNothingAndEachBuildSaysWhy)
+{
+    const TestRegistry registry = TestRegistry::Installed(MARVO_SOURCE_DIR "/install");
+    const NoDirectionCase kBuilds[] = {
+        {MARVO_PLUGIN_EN, "\nThe leader needs a last segment of some length to give the board "
+                          "its direction: the sign is not placed.\n"},
+        {MARVO_PLUGIN_PL, "\nLinia odniesienia musi kończyć się odcinkiem o niezerowej długości, "
+                          "który wyznacza kierunek tablicy: znaku nie wstawiono.\n"},
+    };
+    for (const NoDirectionCase& build : kBuilds) {
+        ZcDbDatabase drawing;
+        const ScriptRun run = RunScript(drawing,
+                                        "E17a\ndialog text 8037 Łeba\ndialog check 8040 on\n"
+                                        "dialog click 1\n0,0\n10,0\n5,-3\nenter\ndialog click 2\n",
+                                        {.plugins = {build.plugin}});
+        ASSERT_TRUE(run.completed()) << run.error << "\n" << run.transcript;
+        EXPECT_NE(run.transcript.find(build.line), std::string::npos) << run.transcript;
+        const ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(drawing.modelSpaceId(),
+                                                                 ZcDb::kForRead);
+        for (const ZcDbObjectId id : modelSpace->entityIds())
+            EXPECT_FALSE(ZcDbObjectPointer<ZcDbEntity>(id, ZcDb::kForRead)) << build.plugin;
+    }
+}
+
 struct BuildCase {
     const char* plugin;
     std::map<std::string, std::string> attributes;  // of the description, by tag

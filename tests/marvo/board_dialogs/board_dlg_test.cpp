@@ -302,28 +302,40 @@ TEST_F(BoardDialogTest, AsASignTheBoardAfterPostAndLeaderIsCrossedOut)
     EXPECT_EQ(session.Groups()[0], (std::vector<ZcDbObjectId>(drawn.begin(), drawn.begin() + 4)));
 }
 
-TEST_F(BoardDialogTest, ASignStoppedBeforeItsLeaderCrossesNothingOut)
+// Whether the user cancels a prompt or ends the leader before it gives the board a direction,
+// nothing of the sign stays: no post, no leader, no cross-out, no group, not even an empty one.
+// The board's block stays defined and the dialog comes back.
+TEST_F(BoardDialogTest, ASignStoppedHalfWayLeavesNothingButTheBlock)
 {
-    lastOptions = {.destination = 3, .insertAsSign = 1};
-    BoardSession session("dialog text 8037 Gdynia\ndialog click 1\n0,0\n10,0\n5,-3\nenter\n"
-                         "dialog click 2\n");
-    BoardCommand<M_E17a_dlg>();
-    ASSERT_EQ(session.Error(), "");
-    const std::vector<ZcDbObjectId> drawn = session.ModelSpace();
-    ASSERT_EQ(drawn.size(), 1u) << "the post alone";
-    EXPECT_EQ(session.BlockNameOf(drawn[0]), "Slupek1");
-}
-
-TEST_F(BoardDialogTest, CancelAtAPromptKeepsTheBlockPlacesNothingAndGroupsNothing)
-{
-    BoardSession session("dialog text 8037 Gdynia\ndialog click 1\nesc\ndialog click 2\n");
-    BoardCommand<M_E18a_dlg>();
-    ASSERT_EQ(session.Error(), "");
-    EXPECT_TRUE(session.ModelSpace().empty());
-    EXPECT_TRUE(session.HasBlock("E-18a_Gdynia_"));
-    ASSERT_EQ(session.Groups().size(), 1u);
-    EXPECT_TRUE(session.Groups()[0].empty());
-    EXPECT_TRUE(session.driver.looks.back().shown);
+    struct StopCase {
+        const char* name;
+        const char* answers;  // after OK
+        int lines;            // printed to say why
+    };
+    const StopCase kCases[] = {
+        {"cancel at the first point", "esc\n", 0},
+        {"cancel at the post", "0,0\n10,0\nesc\n", 0},
+        {"leader ended at its first point", "0,0\n10,0\n5,-3\nenter\n", 1},
+        {"leader ending in no length", "0,0\n10,0\n5,-3\n5,-10\n5,-10\nenter\n", 1},
+    };
+    for (const StopCase& c : kCases) {
+        lastOptions = {.destination = 3, .addDescription = 1, .insertAsSign = 1};
+        BoardSession session(std::string("dialog text 8037 Gdynia\ndialog click 1\n") + c.answers +
+                             "dialog click 2\n");
+        BoardCommand<M_E17a_dlg>();
+        ASSERT_EQ(session.Error(), "") << c.name;
+        std::vector<ZcDbObjectId> live;
+        for (const ZcDbObjectId id : session.ModelSpace()) {
+            if (const ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForRead); entity)
+                live.push_back(id);
+        }
+        EXPECT_TRUE(live.empty()) << c.name;
+        EXPECT_TRUE(session.Groups().empty()) << c.name;
+        EXPECT_TRUE(session.HasBlock("E-17a_Gdynia_")) << c.name;
+        EXPECT_EQ(session.Printed("the sign is not placed."), c.lines)
+            << c.name << session.transcript.Text();
+        EXPECT_TRUE(session.driver.looks.back().shown) << c.name;
+    }
 }
 
 TEST_F(BoardDialogTest, WithoutGroupingNoGroupIsMade)

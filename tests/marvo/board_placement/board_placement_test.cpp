@@ -250,13 +250,7 @@ struct EarlyEndCase {
     const char* message;  // printed once; none when empty
 };
 
-const char* const kNoDirection = "The leader's last segment has no length";
-
 const EarlyEndCase kEarlyEndCases[] = {
-    // A leader of one vertex is not written: other programs reject it.
-    {"LeaderEndedAtItsFirstPoint", "enter\n", {}, 1, ""},
-    {"LeaderEndsWithAZeroLengthSegment", "100,80\n130,80\n130,80\nenter\n", {}, 2, kNoDirection},
-    {"LeaderOfOneZeroLengthSegment", "100,50\nenter\n", {}, 2, kNoDirection},
     {"NoDescriptionAsked", "100,80\n130,80\nenter\n",
      [](SignBoard& board, ZcDbDatabase&) { board.addDescription = 0; }, 3, ""},
     {"NoDescriptionBlockToBeHad", "100,80\n130,80\nenter\n",
@@ -289,9 +283,50 @@ TEST_P(EarlyEndTest, WhatWasPlacedStaysAndNothingMoreIsDrawn)
     if (*c.message != '\0') {
         EXPECT_EQ(session.Printed(c.message), 1) << session.transcript.Text();
     }
+    // A missing template leaves the drawing as sound as it was.
+    EXPECT_EQ(session.Printed("Drawing corrupt"), 0) << session.transcript.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, EarlyEndTest, testing::ValuesIn(kEarlyEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct NoDirectionCase {
+    const char* name;
+    const char* leader;  // after the axis and the post at (100, 50)
+};
+
+// A leader of one vertex would not even be written: other programs reject it.
+const NoDirectionCase kNoDirectionCases[] = {
+    {"EnterAtTheLeadersSecondPoint", "enter\n"},
+    {"CancelAtTheLeadersSecondPoint", "esc\n"},
+    {"OneSegmentOfZeroLength", "100,50\nenter\n"},
+    {"LastSegmentOfZeroLength", "100,80\n130,80\n130,80\nenter\n"},
+    {"LastSegmentOfZeroLengthCancelled", "100,80\n100,80\nesc\n"},
+};
+
+void PrintTo(const NoDirectionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NoDirectionTest : public testing::TestWithParam<NoDirectionCase> {};
+
+TEST_P(NoDirectionTest, ALeaderGivingTheBoardNoDirectionTakesBackThePostAndSaysWhy)
+{
+    PlacementSession session(std::string(kAxisAndPost) + GetParam().leader);
+    const SignBoard board = PlaceNameBoard();
+    EXPECT_TRUE(PlaceBoard(board, kLayer, DefaultDrawingSettings()).empty());
+    ASSERT_EQ(session.Error(), "");
+
+    EXPECT_TRUE(session.LiveModelSpace().empty());
+    EXPECT_EQ(session.Printed("\nThe leader needs a last segment of some length to give the board "
+                              "its direction: the sign is not placed."),
+              1)
+        << session.transcript.Text();
+    EXPECT_TRUE(FindBlockDefinition(board.blockName, ZcDb::kForRead));
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaders, NoDirectionTest, testing::ValuesIn(kNoDirectionCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct OutOfRangeCase {

@@ -457,6 +457,8 @@ TEST_F(SignalsCommandTest, WithoutAHeadTemplateTheToolkitSaysWhyAndNothingIsInse
         const std::string message =
             c.message + (c.withPath ? installation.Path("Wzory/Swiatla/s_b1.dxf") : "");
         EXPECT_EQ(session.Printed(message), 1) << c.name << session.transcript.Text();
+        // That line is all: the drawing itself is fine.
+        EXPECT_EQ(session.Printed("Drawing corrupt"), 0) << c.name << session.transcript.Text();
         EXPECT_TRUE(session.Drawn().empty()) << c.name;
         EXPECT_TRUE(session.Groups().empty()) << c.name;
         EXPECT_FALSE(session.HasBlock("s_b1")) << c.name;
@@ -531,6 +533,7 @@ TEST_F(SignalsCommandTest, AMissingDescriptionTemplateLeavesTheHeadAloneWithoutA
                               "/install/Templates/P_Missing.dxf"),
               1)
         << session.transcript.Text();
+    EXPECT_EQ(session.Printed("Drawing corrupt"), 0) << session.transcript.Text();
     const std::vector<ZcDbObjectId> drawn = session.Drawn();
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(session.Groups(), (std::vector<std::vector<ZcDbObjectId>>{drawn}));

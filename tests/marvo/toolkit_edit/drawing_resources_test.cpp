@@ -7,6 +7,7 @@
 #include "marvo/toolkit/model_space.h"
 #include "marvo/toolkit/solid_hatch.h"
 #include "platform/db/block_table.h"
+#include "platform/db/dictionary.h"
 #include "platform/db/linetype_table.h"
 #include "platform/db/mtext.h"
 #include "platform/db/sortents_table.h"
@@ -97,6 +98,22 @@ TEST(CreateGroup, GivesTwoDistinctAnonymousGroups)
     EXPECT_TRUE(first->isSelectable());
     EXPECT_EQ(first->append(Square(1)), Zcad::eOk);
     EXPECT_EQ(first->numEntities(), 1);
+}
+
+TEST(GroupAnonymously, GroupsWhatWasDrawnAndLeavesNoEmptyGroup)
+{
+    PlugInSession session;
+    GroupAnonymously({});
+    const ZcDbObjectId square = Square(1);
+    GroupAnonymously({square});
+    ZcDbDictionary* groups = nullptr;
+    ASSERT_EQ(session.database.getGroupDictionary(groups, ZcDb::kForRead), Zcad::eOk);
+    std::vector<std::vector<ZcDbObjectId>> members;
+    for (auto entry = groups->newIterator(); !entry->done(); entry->next())
+        members.push_back(ZcDbObjectPointer<ZcDbGroup>(entry->objectId(), ZcDb::kForRead)
+                              ->allEntityIds());
+    groups->close();
+    EXPECT_EQ(members, std::vector<std::vector<ZcDbObjectId>>{{square}});
 }
 
 TEST(MoveToTop, DrawsATextAboveTheFillUnderIt)

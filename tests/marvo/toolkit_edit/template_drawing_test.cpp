@@ -28,14 +28,22 @@ TEST(InsertTemplateDrawing, AnExistingBlockNeverTouchesTheFile)
     EXPECT_EQ(session.transcript.Text(), "");
 }
 
-TEST(InsertTemplateDrawing, AMissingFileIsReportedWithItsPathAndTheStepsAfterItRun)
+// The line naming the file is all: the working drawing is fine, so nothing calls it corrupt.
+TEST(InsertTemplateDrawing, AFileThatCannotBeReadIsReportedWithItsPathAlone)
 {
-    PlugInSession session;
-    EXPECT_NE(InsertTemplateDrawing("P_Missing", "/no/such/folder/"), Zcad::eOk);
-    EXPECT_TRUE(session.transcript.Text().starts_with(
-        "\nError reading a dwg-file./no/such/folder/P_Missing.dxf"))
-        << session.transcript.Text();
-    EXPECT_FALSE(FindBlockDefinition("P_Missing", ZcDb::kForRead));
+    const auto folder = std::filesystem::temp_directory_path() / "marvo-unreadable-templates";
+    std::filesystem::create_directories(folder / "Folder.dxf");
+    std::ofstream(folder / "Empty.dxf");
+    std::ofstream(folder / "Cut.dxf") << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n";
+    for (const char* name : {"Missing", "Folder", "Empty", "Cut"}) {
+        PlugInSession session;
+        EXPECT_NE(InsertTemplateDrawing(name, folder.string() + "/"), Zcad::eOk) << name;
+        EXPECT_EQ(session.transcript.Text(), "\nError reading a dwg-file." +
+                                                 (folder / (std::string(name) + ".dxf")).string())
+            << name;
+        EXPECT_FALSE(FindBlockDefinition(name, ZcDb::kForRead)) << name;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(InsertTemplateDrawing, ReadsTheTemplateAsABlockWithItsAttributeDefinitions)
@@ -93,10 +101,9 @@ TEST(InsertTemplateDrawing, ATemplateThatInsertsItsOwnNameIsRefusedWithItsReason
     }
     PlugInSession session;
     EXPECT_NE(InsertTemplateDrawing("Loop", folder.string() + "/"), Zcad::eOk);
-    EXPECT_TRUE(session.transcript.Text().starts_with(
-        "\nError inserting a block.\nThe template drawing " + (folder / "Loop.dxf").string() +
-        " inserts a block of its own name: it cannot become that block.\n"))
-        << session.transcript.Text();
+    EXPECT_EQ(session.transcript.Text(),
+              "\nError inserting a block.\nThe template drawing " + (folder / "Loop.dxf").string() +
+                  " inserts a block of its own name: it cannot become that block.");
     EXPECT_FALSE(FindBlockDefinition("Loop", ZcDb::kForRead));
     std::filesystem::remove_all(folder);
 }

@@ -2,6 +2,14 @@
 
 #include <cmath>
 
+namespace {
+
+// Farther out a plan is no longer drawn true: a double keeps a tenth of a millimetre of a drawing in
+// metres only up to about 1e12, and other programs refuse coordinates far beyond.
+constexpr double kDrawingReach = 1e12;
+
+}  // namespace
+
 ZcGePoint3d PolarPoint(ZcGePoint3d base, double distance, double angle)
 {
     const ZcGePoint2d flat = PolarPoint2d(base.to2d(), distance, angle);
@@ -35,4 +43,10 @@ ZcGePoint3d PointAlong(ZcGePoint3d from, ZcGePoint3d toward, double distance)
     if (distance == 0.0)
         return from;
     return from + distance * UnitVectorBetween(from, toward);
+}
+
+bool WithinDrawingReach(ZcGePoint2d p)
+{
+    // NaN fails the comparison.
+    return std::fabs(p.x) <= kDrawingReach && std::fabs(p.y) <= kDrawingReach;
 }

@@ -17,3 +17,5 @@ ZcGeVector3d PerpendicularUnit(ZcGePoint3d from, ZcGePoint3d to);
 // The point at distance from `from` towards `toward` (behind `from` when negative); a zero
 // distance returns `from` even when the two points coincide.
 ZcGePoint3d PointAlong(ZcGePoint3d from, ZcGePoint3d toward, double distance);
+// Whether a drawing can hold the point: x and y finite and within ±1e12 of the origin.
+bool WithinDrawingReach(ZcGePoint2d p);

@@ -4,8 +4,8 @@
 
 namespace {
 
-// Farther out a plan is no longer drawn true: a double keeps a tenth of a millimetre of a drawing in
-// metres only up to about 1e12, and other programs refuse coordinates far beyond.
+// Farther out a plan is no longer drawn true: at 1e12 a double keeps only about a fifth of a
+// millimetre of a drawing in metres.
 constexpr double kDrawingReach = 1e12;
 
 }  // namespace

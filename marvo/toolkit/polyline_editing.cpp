@@ -26,8 +26,9 @@ constexpr double kLineTolerance = 0.0001;
 constexpr double kArcTolerance = 0.001;
 constexpr double kEndTolerance = 0.001;
 // A cut nearer a vertex than this falls on the vertex: a shorter stub would be a segment of no
-// length, and on an arc its bulge mere rounding (tan of a quarter turn, about 1.6e16). Below the
-// tolerance within which a section's ends are taken as the picked points.
+// length, and on an arc its bulge mere rounding (tan of a quarter turn, about 1.6e16). No larger
+// than the tolerance within which a section's ends count as the picked points, so that the
+// section still joins them.
 constexpr double kVertexTolerance = 0.0001;
 constexpr double kAngleTolerance = 1e-9;
 constexpr double kFullTurn = 2 * std::numbers::pi;

@@ -10,8 +10,10 @@
 #include "marvo/toolkit/block_attributes.h"
 #include "marvo/toolkit/description_blocks.h"
 #include "marvo/toolkit/groups.h"
+#include "marvo/toolkit/host_commands.h"
 #include "marvo/toolkit/point_input.h"
 #include "platform/ed/result_codes.h"
+#include "platform/sys/resources.h"
 
 namespace {
 
@@ -27,6 +29,10 @@ std::optional<ArrowPoints> AskPoints()
         return std::nullopt;
     if (GetPointById(points.axisTo, points.axisFrom, ResId::kPromptSecondAxisPoint) != RTNORM)
         return std::nullopt;
+    if (!HasPlanDirection(points.axisFrom, points.axisTo)) {
+        PrintError(LoadResourceString(ResId::kMsgArrowNoDirection));
+        return std::nullopt;
+    }
     if (GetPointById(points.insertion, std::nullopt, ResId::kPromptInsertionPoint) != RTNORM)
         return std::nullopt;
     return points;

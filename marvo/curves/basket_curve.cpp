@@ -1,17 +1,23 @@
 #include "marvo/curves/basket_curve.h"
 
 #include <cmath>
+#include <optional>
 
 #include "marvo/geometry/angles.h"
 #include "marvo/geometry/bulges.h"
 #include "marvo/geometry/intersections.h"
 #include "marvo/geometry/points.h"
+#include "platform/ge/drawing_reach.h"
 
 namespace {
 
 constexpr double kOuterSweepDegrees = 15.0;
 // Joints closer than this are one point.
 constexpr double kSamePointTolerance = 0.0001;
+// Edges whose directions differ by less than this sine are parallel.
+constexpr double kParallelSine = 1e-9;
+// A turn within this angle of the outer arcs' 30 degrees leaves the middle arc nothing.
+constexpr double kTurnTolerance = 1e-9;
 
 using BuildResult = std::variant<BasketCurve, BasketCurveFailure>;
 
@@ -31,14 +37,31 @@ int TurnSide(const Corner& corner)
     return first.crossProduct(second).z > 0.0 ? 1 : -1;
 }
 
+// Judged from the edges' directions alone, so that neither the radius nor how far along the edges
+// the points were picked changes the verdict.
+std::optional<BasketCurveFailure> CornerFault(const Corner& corner)
+{
+    const ZcGeVector3d first = UnitVectorBetween(corner.px, corner.p1);
+    const ZcGeVector3d second = UnitVectorBetween(corner.px, corner.p2);
+    const double sine = first.crossProduct(second).z;
+    if (std::fabs(sine) < kParallelSine)
+        return BasketCurveFailure::EdgesParallel;
+    // The travel turns by a half turn less the angle between the edges.
+    const double turn = Pi() - std::atan2(std::fabs(sine), first.dotProduct(second));
+    if (turn < 2.0 * DegToRad(kOuterSweepDegrees) + kTurnTolerance)
+        return BasketCurveFailure::CornerTooFlat;
+    return std::nullopt;
+}
+
 bool IsFinite(ZcGePoint2d p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 bool IsFinite(ZcGePoint3d p) { return IsFinite(p.to2d()) && std::isfinite(p.z); }
 
-bool IsFinite(const BasketCurve& curve)
+// Finite throughout, and every vertex where a drawing can hold it.
+bool IsDrawable(const BasketCurve& curve)
 {
     for (const BasketCurveVertex& vertex : curve.vertices) {
-        if (!IsFinite(vertex.point) || !std::isfinite(vertex.bulge))
+        if (!WithinDrawingReach(vertex.point) || !std::isfinite(vertex.bulge))
             return false;
     }
     for (const ZcGePoint2d& centre : curve.centres) {
@@ -118,12 +141,14 @@ BuildResult BuildBasketCurve(double radius, ZcGePoint3d firstEdge, ZcGePoint3d i
     const Corner corner{InPlan(firstEdge), InPlan(intersection), InPlan(secondEdge)};
     if (corner.p1.isEqualTo(corner.px) || corner.p2.isEqualTo(corner.px))
         return BasketCurveFailure::PointsCoincide;
+    if (const std::optional<BasketCurveFailure> fault = CornerFault(corner))
+        return *fault;
 
     BuildResult result = Construct(radius, corner);
     const BasketCurve* curve = std::get_if<BasketCurve>(&result);
     if (curve == nullptr)
         return result;
-    if (!IsFinite(*curve))
+    if (!IsDrawable(*curve))
         return BasketCurveFailure::OutOfRange;
     if (!JointsInOrder(*curve))
         return BasketCurveFailure::CornerTooFlat;

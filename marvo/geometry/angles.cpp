@@ -34,6 +34,11 @@ double LineAngle2d(ZcGePoint2d from, ZcGePoint2d to)
     return DirectionOf(to.x - from.x, to.y - from.y);
 }
 
+bool HasPlanDirection(ZcGePoint3d from, ZcGePoint3d to)
+{
+    return from.x != to.x || from.y != to.y;
+}
+
 double FloatMod(double x, double y)
 {
     const double quotient = x / y;

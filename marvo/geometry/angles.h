@@ -12,6 +12,8 @@ double QuarterTan(double angle);
 // Direction of from->to in the XY plane; z is ignored. Coincident points give 0.
 double LineAngle(ZcGePoint3d from, ZcGePoint3d to);
 double LineAngle2d(ZcGePoint2d from, ZcGePoint2d to);
+// Whether from->to has a direction in the XY plane: the points differ in x or y.
+bool HasPlanDirection(ZcGePoint3d from, ZcGePoint3d to);
 // x - t*y with t = x/y truncated to a 32-bit integer; the sign follows x. A quotient outside
 // the 32-bit range falls back to the exact remainder.
 double FloatMod(double x, double y);

@@ -10,6 +10,7 @@
 #include "marvo/lines/section_cut.h"
 #include "marvo/resources/resource_ids.h"
 #include "marvo/settings/drawing_settings.h"
+#include "marvo/toolkit/host_commands.h"
 #include "marvo/toolkit/model_space.h"
 #include "marvo/toolkit/pick_input.h"
 #include "marvo/toolkit/point_input.h"
@@ -17,8 +18,13 @@
 #include "platform/db/object_pointer.h"
 #include "platform/db/polyline.h"
 #include "platform/ed/result_codes.h"
+#include "platform/sys/resources.h"
 
 namespace {
+
+// A stretch shorter than this has no length: its two ends are one point, as a section's ends are
+// taken to be the picked points within it.
+constexpr double kNoLength = 0.0001;
 
 // The picked curve as a polyline of the drawing; null when nothing usable was picked (the
 // toolkit has said why).
@@ -127,6 +133,10 @@ std::optional<MarkedStretch> PickSection()
     MarkedStretch marked;
     marked.stretch = PickStretch(*curve.object());
     marked.length = LengthOf(*curve.object(), marked.stretch);
+    if (marked.length < kNoLength) {
+        PrintError(LoadResourceString(ResId::kMsgStretchNoLength));
+        return std::nullopt;
+    }
     std::unique_ptr<ZcDbObject> copy = curve->clone();
     curve.close();
     marked.section = CutCopy(std::move(copy), marked.stretch);

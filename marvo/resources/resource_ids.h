@@ -164,6 +164,11 @@ constexpr int kMsgSignalDescriptionCannotBePlaced = 8145;
 // Strings: the information table (8150 to 8155).
 constexpr int kMsgInfoTableTooNarrow = 8150;
 
+// Strings: points that coincide and so give a marking no stretch or no direction (8156 to 8161).
+constexpr int kMsgStretchNoLength = 8156;
+constexpr int kMsgArrowNoDirection = 8157;
+constexpr int kMsgSignalNoDirection = 8158;
+
 // Strings: why a template drawing cannot become its block; %s stands for the file.
 constexpr int kMsgTemplateInsertsItself = 8170;
 

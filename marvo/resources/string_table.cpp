@@ -210,6 +210,16 @@ constexpr std::array kRows = std::to_array<StringRow>({
     {kMsgStartKmOutOfRange,
      "\nThe starting kilometrage %s is out of range: it must lie from -1000000000 to 1000000000 m.",
      "\nKilometraż początkowy %s jest poza zakresem: musi mieścić się od -1000000000 do 1000000000 m."},
+    // Points that coincide.
+    {kMsgStretchNoLength,
+     "\nThe two points coincide on the curve and mark no stretch: nothing drawn.",
+     "\nOba punkty pokrywają się na krzywej i nie wyznaczają odcinka: nic nie narysowano."},
+    {kMsgArrowNoDirection,
+     "\nThe two points coincide and give the arrow no direction: nothing drawn.",
+     "\nOba punkty się pokrywają i nie wyznaczają kierunku strzałki: nic nie narysowano."},
+    {kMsgSignalNoDirection,
+     "\nThe two points coincide and give the signal head no direction: nothing drawn.",
+     "\nOba punkty się pokrywają i nie wyznaczają kierunku sygnalizatora: nic nie narysowano."},
     // Curves read from other programs.
     {kMsgCurveNotConvertible,
      "\nThe object picked is not a line, arc, circle or 2-D polyline: it cannot be used.",

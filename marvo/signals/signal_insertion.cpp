@@ -34,6 +34,10 @@ std::optional<HeadPoints> AskPoints()
         return std::nullopt;
     if (GetPointById(points.direction, points.insertion, ResId::kPromptDirection) != RTNORM)
         return std::nullopt;
+    if (!HasPlanDirection(points.insertion, points.direction)) {
+        PrintError(LoadResourceString(ResId::kMsgSignalNoDirection));
+        return std::nullopt;
+    }
     return points;
 }
 

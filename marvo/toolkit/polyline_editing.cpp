@@ -25,6 +25,11 @@ namespace {
 constexpr double kLineTolerance = 0.0001;
 constexpr double kArcTolerance = 0.001;
 constexpr double kEndTolerance = 0.001;
+// A cut nearer a vertex than this falls on the vertex: a shorter stub would be a segment of no
+// length, and on an arc its bulge mere rounding (tan of a quarter turn, about 1.6e16). No larger
+// than the tolerance within which a section's ends count as the picked points, so that the
+// section still joins them.
+constexpr double kVertexTolerance = 0.0001;
 constexpr double kAngleTolerance = 1e-9;
 constexpr double kFullTurn = 2 * std::numbers::pi;
 
@@ -143,28 +148,61 @@ bool NearAnEnd(const ZcDbPolyline& polyline, const ZcGePoint3d& p)
     return p.distanceTo(start) < kEndTolerance || p.distanceTo(end) < kEndTolerance;
 }
 
-// The part of the polyline from its start to p on segment i, as a new polyline.
-std::unique_ptr<ZcDbPolyline> HeadPart(const ZcDbPolyline& polyline, unsigned int i,
-                                       const ZcGePoint2d& p)
+// A bulge of one of the two arcs an arc splits into: it turns the same way, and less far.
+bool IsPartOf(double part, double whole)
 {
-    const ZcDbPolyline::Vertex a = polyline.vertices()[i];
+    return whole == 0.0 ? part == 0.0 : part / whole > 0.0 && part / whole < 1.0;
+}
+
+// Where a polyline is cut: at its vertex `index`, or inside the segment starting there, at
+// `point`, into two parts with the bulges given.
+struct Cut {
+    unsigned int index = 0;
+    bool atVertex = false;
+    ZcGePoint2d point;
+    double headBulge = 0.0;
+    double tailBulge = 0.0;
+};
+
+// The cut at p on segment i: inside it, or at its nearer end when p is (to rounding) there.
+Cut PlaceCut(const ZcDbPolyline& polyline, unsigned int i, const ZcGePoint2d& p)
+{
+    const ZcDbPolyline::Vertex& a = polyline.vertices()[i];
     const ZcGePoint2d b = polyline.vertices()[i + 1].point;
+    const auto [head, tail] = SplitBulges(a.point, p, b, a.bulge);
+    const double toA = p.distanceTo(a.point);
+    const double toB = p.distanceTo(b);
+    if (toA < kVertexTolerance || toB < kVertexTolerance || !IsPartOf(head, a.bulge) ||
+        !IsPartOf(tail, a.bulge))
+        return {.index = toA <= toB ? i : i + 1, .atVertex = true};
+    return {.index = i, .point = p, .headBulge = head, .tailBulge = tail};
+}
+
+// The part of the polyline from its start to the cut, as a new polyline.
+std::unique_ptr<ZcDbPolyline> HeadPart(const ZcDbPolyline& polyline, const Cut& cut)
+{
     std::unique_ptr<ZcDbPolyline> head(ZcDbPolyline::cast(polyline.clone().release()));
-    TruncatePolyline(*head, i + 1);
-    head->setBulgeAt(i, SplitBulges(a.point, p, b, a.bulge).first);
-    head->addVertexAt(i + 1, p, 0.0, a.startWidth, a.endWidth);
+    TruncatePolyline(*head, cut.index + 1);
+    if (cut.atVertex) {
+        head->setBulgeAt(cut.index, 0.0);
+        return head;
+    }
+    const ZcDbPolyline::Vertex& a = polyline.vertices()[cut.index];
+    head->setBulgeAt(cut.index, cut.headBulge);
+    head->addVertexAt(cut.index + 1, cut.point, 0.0, a.startWidth, a.endWidth);
     return head;
 }
 
-// Cuts the polyline (open for write) back to its part from p on segment i to its end.
-void KeepTail(ZcDbPolyline& polyline, unsigned int i, const ZcGePoint2d& p)
+// Cuts the polyline (open for write) back to its part from the cut to its end.
+void KeepTail(ZcDbPolyline& polyline, const Cut& cut)
 {
-    const ZcDbPolyline::Vertex a = polyline.vertices()[i];
-    const ZcGePoint2d b = polyline.vertices()[i + 1].point;
-    for (unsigned int removed = 0; removed <= i; ++removed)
+    const ZcDbPolyline::Vertex a = polyline.vertices()[cut.index];
+    for (unsigned int removed = 0; removed < cut.index; ++removed)
         polyline.removeVertexAt(0);
-    polyline.addVertexAt(0, p, SplitBulges(a.point, p, b, a.bulge).second, a.startWidth,
-                         a.endWidth);
+    if (cut.atVertex)
+        return;
+    polyline.removeVertexAt(0);
+    polyline.addVertexAt(0, cut.point, cut.tailBulge, a.startWidth, a.endWidth);
 }
 
 }  // namespace
@@ -216,12 +254,18 @@ std::vector<ZcDbObjectId> SplitPolylineAtPoint(ZcDbObjectId polylineId, const Zc
         return parts;
     const ZcGePoint2d p = Flat(closest);
     const std::optional<unsigned int> segment = SegmentHolding(*polyline.object(), p);
-    if (!segment || polyline->upgradeOpen() != Zcad::eOk)
+    if (!segment)
         return parts;
-    std::unique_ptr<ZcDbPolyline> head = HeadPart(*polyline.object(), *segment, p);
+    const Cut cut = PlaceCut(*polyline.object(), *segment, p);
+    // At the first or the last vertex there is nothing to cut off.
+    if (cut.atVertex && (cut.index == 0 || cut.index + 1 == polyline->numVerts()))
+        return parts;
+    if (polyline->upgradeOpen() != Zcad::eOk)
+        return parts;
+    std::unique_ptr<ZcDbPolyline> head = HeadPart(*polyline.object(), cut);
     if (!AppendToModelSpace(head.get()))
         return parts;
-    KeepTail(*polyline.object(), *segment, p);
+    KeepTail(*polyline.object(), cut);
     ZcDbPolyline* appended = head.release();
     appended->close();
     parts.push_back(appended->objectId());

@@ -21,8 +21,9 @@ bool PointOnSegment(const ZcGePoint2d& p, const ZcGePoint2d& a, const ZcGePoint2
                     double bulge);
 
 // Cuts the polyline at the point of it closest to `point`: [the given polyline, now from that
-// point to its end, a new polyline from its start to that point]. Only the given id when the
-// point is within 0.001 of an end or on no segment; the polyline is then unchanged.
+// point to its end, a new polyline from its start to that point]. Within 0.0001 of a vertex the
+// cut falls on the vertex, so that neither part gets a segment of no length. Only the given id
+// when the point is within 0.001 of an end or on no segment; the polyline is then unchanged.
 std::vector<ZcDbObjectId> SplitPolylineAtPoint(ZcDbObjectId polylineId, const ZcGePoint3d& point);
 
 // Keeps vertices 0 … k - 1 of the polyline (open for write).

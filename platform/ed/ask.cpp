@@ -29,19 +29,15 @@ InputRequest MakeRequest(InputKind kind, const char* prompt, const double* userB
     return request;
 }
 
-bool PointWithinReach(const ZcGePoint3d& p)
-{
-    return WithinDrawingReach(p.x) && WithinDrawingReach(p.y) && WithinDrawingReach(p.z);
-}
-
 // Whether the answer's numbers fit in a drawing; the rest is the command's to judge.
 bool WithinReach(const InputAnswer& answer)
 {
     switch (answer.kind) {
-    case InputAnswer::Kind::Point: return PointWithinReach(answer.point);
+    case InputAnswer::Kind::Point: return WithinDrawingReach(answer.point);
     case InputAnswer::Kind::Number: return WithinDrawingReach(answer.number);
     case InputAnswer::Kind::Selection:
-        return std::ranges::all_of(answer.selection.points, PointWithinReach);
+        return std::ranges::all_of(answer.selection.points,
+                                   [](const ZcGePoint3d& p) { return WithinDrawingReach(p); });
     default: return true;
     }
 }

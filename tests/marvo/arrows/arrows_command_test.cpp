@@ -9,6 +9,7 @@
 #include "platform/db/polyline.h"
 #include "platform/ui/list_ctrl.h"
 #include "tests/marvo/arrows/arrows_session.h"
+#include "tests/marvo/ui/build_run.h"
 #include "tests/marvo/ui/plan_content.h"
 #include "tests/marvo/settings/settings_record.h"
 
@@ -215,6 +216,36 @@ TEST_F(ArrowsCommandTest, ARefusedPointInsertsNothing)
         EXPECT_TRUE(session.ModelSpace().empty()) << answers;
         EXPECT_TRUE(session.Groups().empty()) << answers;
         EXPECT_FALSE(session.HasBlock("P-8A_D")) << answers;
+    }
+}
+
+// Two axis points with no direction between them say so, in each build, before the insertion
+// point is asked; the dialog is back for the next try.
+TEST_F(ArrowsCommandTest, AxisPointsThatCoincideSayWhyAndInsertNothing)
+{
+    struct Case {
+        const char* plugin;
+        const char* points;
+        const char* message;
+    };
+    const char* const english =
+        "\nThe two points coincide and give the arrow no direction: nothing drawn.";
+    const Case cases[] = {
+        {MARVO_PLUGIN_EN, "5,5\n5,5\n", english},
+        {MARVO_PLUGIN_PL, "5,5\n5,5\n",
+         "\nOba punkty się pokrywają i nie wyznaczają kierunku strzałki: nic nie narysowano."},
+        // One above the other: no direction in the plan either.
+        {MARVO_PLUGIN_EN, "5,5,0\n5,5,3\n", english},
+    };
+    for (const Case& c : cases) {
+        const BuildRun run = RunInBuild(
+            c.plugin, "M_Strzalki\n" + InsertScript(0, 0, 0,
+                                                    c.points + std::string("dialog click 8029\n") +
+                                                        kPointsAndLine));
+        EXPECT_EQ(Occurrences(run.transcript, c.message), 1) << c.points << run.transcript;
+        // Asked by the second try only.
+        EXPECT_EQ(Occurrences(run.transcript, "Pick insertion point"), 1) << run.transcript;
+        EXPECT_EQ(run.drawn, 3u) << c.points;  // by the second try
     }
 }
 

@@ -131,6 +131,14 @@ TEST(BasketCurveCommand, ADegenerateCornerPrintsWhyAndDrawsNothing)
         {1, {10, 0, 0}, {0, 0, 0}, {20, 0, 0}, "\nThe two road edges are parallel."},
         {1, {10, 0, 0}, {0, 0, 0}, {-10, 0, 0}, "\nThe two road edges are parallel."},
         {1, {10, 0, 0}, {0, 0, 0}, {-10, 1, 0}, "\nThe corner is too flat for the two 15° arcs."},
+        // The second edge's point on the first edge: parallel at every radius.
+        {2000, {6, -7, 0}, {8, 2, 0}, {6, -7, 0}, "\nThe two road edges are parallel."},
+        {100, {6, -7, 0}, {8, 2, 0}, {6, -7, 0}, "\nThe two road edges are parallel."},
+        {2, {6, -7, 0}, {8, 2, 0}, {6, -7, 0}, "\nThe two road edges are parallel."},
+        {2000, {6, -7, 0}, {8, 2, 0}, {6.5, -4.75, 0}, "\nThe two road edges are parallel."},
+        // A curve whose vertices no drawing can hold.
+        {1e12, {10, 0, 0}, {0, 0, 0}, {0, 10, 0},
+         "\nThe radius or the points are too large to compute the curve."},
     };
     for (const Case& c : cases) {
         ScriptedEditor editor;

@@ -134,6 +134,40 @@ TEST(BasketCurve, PickedPointsOnlyChooseTheEdges)
     }
 }
 
+// Whether edges are parallel, or the corner too flat, is the same verdict at every radius and
+// wherever along the edges their points lie.
+TEST(BasketCurve, ParallelAndFlatCornersFailAtEveryRadius)
+{
+    const ZcGePoint3d px{8, 2, 0};
+    const ZcGePoint3d p1{6, -7, 0};
+    struct Case {
+        const char* what;
+        ZcGePoint3d p2;
+        BasketCurveFailure failure;
+    };
+    const Case cases[] = {
+        {"second pick on the first", p1, BasketCurveFailure::EdgesParallel},
+        {"second pick on the first edge, nearer", {6.5, -4.75, 0},
+         BasketCurveFailure::EdgesParallel},
+        {"second pick on the first edge, farther", {4, -16, 0}, BasketCurveFailure::EdgesParallel},
+        {"second edge straight on", {10, 11, 0}, BasketCurveFailure::EdgesParallel},
+        {"second edge straight on, a hair aside", {10.000001, 11, 0},
+         BasketCurveFailure::CornerTooFlat},
+        {"a 29 degree turn",
+         px + ZcGeVector3d(std::cos(DegToRad(29)) * 2 - std::sin(DegToRad(29)) * 9,
+                           std::sin(DegToRad(29)) * 2 + std::cos(DegToRad(29)) * 9, 0),
+         BasketCurveFailure::CornerTooFlat},
+    };
+    for (const double radius : {0.001, 1.0, 2.0, 100.0, 2000.0, 1e6}) {
+        for (const Case& c : cases) {
+            const auto result = BuildBasketCurve(radius, p1, px, c.p2);
+            const auto* failure = std::get_if<BasketCurveFailure>(&result);
+            ASSERT_NE(failure, nullptr) << c.what << ", radius " << radius;
+            EXPECT_EQ(*failure, c.failure) << c.what << ", radius " << radius;
+        }
+    }
+}
+
 TEST(BasketCurve, DegenerateCornersFailWithTheirReason)
 {
     const double inf = std::numeric_limits<double>::infinity();
@@ -169,6 +203,10 @@ TEST(BasketCurve, DegenerateCornersFailWithTheirReason)
         {"radius beyond doubles", 1e308, kFirstEdge, kCorner, {0, 10, 0},
          BasketCurveFailure::OutOfRange},
         {"infinite radius", inf, kFirstEdge, kCorner, {0, 10, 0}, BasketCurveFailure::OutOfRange},
+        {"vertices beyond the drawing's reach", 1e12, kFirstEdge, kCorner, {0, 10, 0},
+         BasketCurveFailure::OutOfRange},
+        {"a sharp corner whose curve lies beyond reach", 1e6, kFirstEdge, kCorner, {10, 1e-7, 0},
+         BasketCurveFailure::OutOfRange},
     };
     for (const Case& c : cases) {
         const auto result = BuildBasketCurve(c.radius, c.p1, c.px, c.p2);

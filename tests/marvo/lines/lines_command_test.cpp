@@ -26,8 +26,10 @@
 #include "platform/db/polyline.h"
 #include "platform/db/resbuf.h"
 #include "platform/db/xrecord.h"
+#include "platform/dxf/dxf_reader.h"
 #include "platform/dxf/dxf_writer.h"
 #include "platform/script/script_runner.h"
+#include "tests/marvo/ui/occurrences.h"
 
 namespace {
 
@@ -139,6 +141,15 @@ protected:
 
     void NewDrawing() { drawing = std::make_unique<ZcDbDatabase>(); }
 
+    // The example road: its axis and two edges run straight, turn 45 degrees left and run
+    // straight on.
+    void LoadSampleRoad()
+    {
+        auto loaded = readDxfFile(MARVO_SOURCE_DIR "/examples/sample_road.dxf");
+        ASSERT_TRUE(loaded.ok()) << loaded.error();
+        drawing = std::move(*loaded);
+    }
+
     std::unique_ptr<ZcDbDatabase> drawing = std::make_unique<ZcDbDatabase>();
 };
 
@@ -244,6 +255,60 @@ TEST_F(LinesCommandTest, ASectionKeepsTheArcOfTheCurveBetweenThePoints)
     EXPECT_NEAR(marked.vertices[1].bulge, std::tan(kPi / 8), 1e-9);
     EXPECT_NEAR(marked.vertices[2].point.x, 15, 1e-9);
     EXPECT_NEAR(marked.vertices[2].point.y, -5, 1e-9);
+}
+
+// A stretch may end on a vertex of the curve, next to one or across one: no segment of its
+// section is without length, and each bulge is a part of the curve's own arc.
+TEST_F(LinesCommandTest, AStretchEndingAtOrNearAVertexKeepsOnlyTheCurvesOwnSegments)
+{
+    // The sample road's curve: 45 degrees to the left, bulge tan(45 / 4 degrees).
+    const double arcBulge = std::tan(kPi / 16);
+    struct Case {
+        const char* name;
+        const char* curve;  // a point on the picked curve
+        const char* from;
+        const char* to;
+        const char* length;
+        std::size_t vertices;
+    };
+    const Case cases[] = {
+        {"edge, along the straight to where the curve starts", "30,3.5", "0,3.5", "60,3.5",
+         "60.00", 2},
+        {"the same reversed", "30,3.5", "60,3.5", "0,3.5", "60.00", 2},
+        {"edge, the curve alone", "30,3.5", "60,3.5", "92.880465,17.119535", "36.52", 2},
+        {"the same reversed", "30,3.5", "92.880465,17.119535", "60,3.5", "36.52", 2},
+        {"edge, to just short of the curve", "30,3.5", "0,3.5", "59.99,3.5", "59.99", 2},
+        {"edge, to just into the curve", "30,3.5", "0,3.5", "60.01,3.5", "60.01", 3},
+        {"edge, from a hair into the curve", "30,3.5", "60.00005,3.5", "0,3.5", "60.00", 2},
+        {"edge, from a hair short of the curve", "30,3.5", "59.99995,3.5", "92.880465,17.119535",
+         "36.52", 2},
+        {"edge, across both ends of the curve", "30,3.5", "30,3.5", "110,30", "87.73", 4},
+        {"axis, along the straight to the curve", "30,0", "0,0", "60,0", "60.00", 2},
+        {"axis, reversed across the curve's start", "30,0", "95.355339,14.644661", "20,0",
+         "79.27", 3},
+        {"other edge, from the curve back", "30,-3.5", "60,-3.5", "0,-3.5", "60.00", 2},
+        {"other edge, a stub of the curve", "30,-3.5", "60,-3.5", "60.01,-3.5", "0.01", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.from + " to " + c.to);
+        LoadSampleRoad();
+        const std::size_t before = All<ZcDbPolyline>().size();
+        Run(MarkScript(kP2A, 0, "pick " + std::string(c.curve) + "\n" + c.from + "\n" + c.to +
+                                    "\n" + kDescribeAt));
+        EXPECT_EQ(DescriptionTexts()["Length"], c.length);
+        const std::vector<ZcDbObjectId> polylines = All<ZcDbPolyline>();
+        ASSERT_EQ(polylines.size(), before + 1);
+        const Section marked = Read(polylines.back());
+        ASSERT_EQ(marked.vertices.size(), c.vertices);
+        for (std::size_t i = 0; i + 1 < marked.vertices.size(); ++i) {
+            EXPECT_GT(marked.vertices[i].point.distanceTo(marked.vertices[i + 1].point), 0.001)
+                << "segment " << i;
+            const double bulge = marked.vertices[i].bulge;
+            EXPECT_TRUE(bulge == 0.0 || (bulge > 0.0 && bulge <= arcBulge + 1e-12))
+                << "segment " << i << " bulge " << bulge;
+        }
+        EXPECT_EQ(marked.vertices.back().bulge, 0.0);
+    }
 }
 
 // On a ring the end is the start: Enter must still mean the whole ring, or from the first point
@@ -386,14 +451,6 @@ std::string AuditErrors(const ZcDbDatabase& drawing, const std::string& name)
     return out;
 }
 
-std::size_t Occurrences(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 TEST_F(LinesCommandTest, ALinetypeThatCannotBeLoadedIsNotSetAndTheUserIsToldOnce)
 {
     // An installation folder without its linetype file.
@@ -421,7 +478,7 @@ TEST_F(LinesCommandTest, ALinetypeThatCannotBeLoadedIsNotSetAndTheUserIsToldOnce
         EXPECT_EQ(Occurrences(run.transcript, "\nThe linetype " + std::string(c.missing) +
                                                   " cannot be loaded from " + (folder / "Marvo.lin").string() +
                                                   ": the line keeps the linetype it had."),
-                  1u)
+                  1)
             << run.transcript;
         const std::vector<ZcDbObjectId> polylines = All<ZcDbPolyline>();
         ASSERT_GE(polylines.size(), 2u) << c.missing;
@@ -524,12 +581,41 @@ TEST_F(LinesCommandTest, NothingPickedDrawsNothingAndTheDialogComesBack)
     EXPECT_EQ(All<ZcDbPolyline>().size(), 1u);
 }
 
-TEST_F(LinesCommandTest, CoincidingPointsCutNoSectionAndLeaveOnlyTheCurve)
+// Points that mark no stretch say so and draw nothing; the dialog is back for the next try.
+TEST_F(LinesCommandTest, CoincidingPointsSayWhyAndDrawNothing)
 {
-    AddPolyline({{{0, 0}}, {{25, 0}}});
-    Run(MarkScript(kP2A, 0, "pick 10,0\n10,0\n10,0\n"));
-    EXPECT_EQ(All<ZcDbPolyline>().size(), 1u);
-    EXPECT_TRUE(All<ZcDbBlockReference>().empty());
+    struct Case {
+        const char* plugin;
+        const char* picks;
+        const char* message;
+    };
+    const char* const english =
+        "\nThe two points coincide on the curve and mark no stretch: nothing drawn.";
+    const char* const polish =
+        "\nOba punkty pokrywają się na krzywej i nie wyznaczają odcinka: nic nie narysowano.";
+    const Case cases[] = {
+        {MARVO_PLUGIN_EN, "10,0\n10,0\n", english},
+        {MARVO_PLUGIN_PL, "10,0\n10,0\n", polish},
+        // Two picks off the curve with one closest point.
+        {MARVO_PLUGIN_EN, "10,3\n10,-2\n", english},
+        // The first point at the curve's end, and Enter: from the end to the end.
+        {MARVO_PLUGIN_EN, "25,0\nenter\n", english},
+    };
+    for (const Case& c : cases) {
+        NewDrawing();
+        AddPolyline({{{0, 0}}, {{25, 0}}});
+        const ScriptRun run =
+            Run(MarkScript(kP2A, 0, std::string("pick 10,0\n") + c.picks +
+                                        "dialog click 8023\npick 10,0\n5,0\n20,0\n" +
+                                        kDescribeAt),
+                c.plugin);
+        EXPECT_EQ(Occurrences(run.transcript, c.message), 1) << c.picks << run.transcript;
+        // The curve and the one section of the second try.
+        const std::vector<ZcDbObjectId> polylines = All<ZcDbPolyline>();
+        ASSERT_EQ(polylines.size(), 2u) << c.picks;
+        EXPECT_EQ(Read(polylines[1]).vertices.size(), 2u) << c.picks;
+        EXPECT_EQ(All<ZcDbBlockReference>().size(), 1u) << c.picks;
+    }
 }
 
 TEST_F(LinesCommandTest, APairThatCannotBeDrawnLeavesTheSectionWithAMessage)

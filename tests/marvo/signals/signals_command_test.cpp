@@ -23,6 +23,7 @@
 #include "platform/ui/list_ctrl.h"
 #include "tests/marvo/settings/settings_record.h"
 #include "tests/marvo/signals/signals_session.h"
+#include "tests/marvo/ui/build_run.h"
 #include "tests/marvo/ui/plan_content.h"
 
 namespace {
@@ -475,6 +476,34 @@ TEST_F(SignalsCommandTest, ARefusedPointInsertsNothing)
         EXPECT_TRUE(session.Drawn().empty()) << answers;
         EXPECT_TRUE(session.Groups().empty()) << answers;
         EXPECT_FALSE(session.HasBlock("s_a1")) << answers;
+    }
+}
+
+// A direction point on the insertion point says so, in each build, and inserts nothing; the
+// dialog is back for the next try.
+TEST_F(SignalsCommandTest, ADirectionPointOnTheInsertionPointSaysWhyAndInsertsNothing)
+{
+    struct Case {
+        const char* plugin;
+        const char* points;
+        const char* message;
+    };
+    const char* const english =
+        "\nThe two points coincide and give the signal head no direction: nothing drawn.";
+    const Case cases[] = {
+        {MARVO_PLUGIN_EN, "3,4\n3,4\n", english},
+        {MARVO_PLUGIN_PL, "3,4\n3,4\n",
+         "\nOba punkty się pokrywają i nie wyznaczają kierunku sygnalizatora: nic nie "
+         "narysowano."},
+        // One above the other: no direction in the plan either.
+        {MARVO_PLUGIN_EN, "3,4,0\n3,4,2\n", english},
+    };
+    for (const Case& c : cases) {
+        const BuildRun run = RunInBuild(
+            c.plugin, "M_Swiatla\n" + InsertScript(0, c.points + std::string("dialog click 1\n") +
+                                                           kPointsAndLine));
+        EXPECT_EQ(Occurrences(run.transcript, c.message), 1) << c.points << run.transcript;
+        EXPECT_EQ(run.drawn, 3u) << c.points;  // by the second try
     }
 }
 

@@ -167,6 +167,24 @@ TEST(SplitPolylineAtPoint, KeepsBothPartsOfAnArcOnItsCircle)
     }
 }
 
+// At a vertex, or within 0.0001 of one, the cut falls on the vertex: no part gets a segment
+// without length or a bulge the polyline does not have.
+TEST(SplitPolylineAtPoint, APointAtAVertexCutsAtTheVertex)
+{
+    PlugInSession session;
+    const Vertices vertices{{{0, 0}, 0, -1, -1}, {{10, 0}, 0.5, -1, -1}, {{20, 0}, 0, -1, -1}};
+    const Vertices head{{{0, 0}, 0, -1, -1}, {{10, 0}, 0, -1, -1}};
+    const Vertices tail{{{10, 0}, 0.5, -1, -1}, {{20, 0}, 0, -1, -1}};
+    for (const ZcGePoint3d at :
+         {ZcGePoint3d(10, 0, 0), ZcGePoint3d(9.99995, 0, 0), ZcGePoint3d(10.00005, 0, 0)}) {
+        const ZcDbObjectId id = PolylineOf(vertices);
+        const std::vector<ZcDbObjectId> parts = SplitPolylineAtPoint(id, at);
+        ASSERT_EQ(parts.size(), 2u) << at.x;
+        EXPECT_EQ(VerticesOf(parts[0]), tail) << at.x;
+        EXPECT_EQ(VerticesOf(parts[1]), head) << at.x;
+    }
+}
+
 TEST(SplitPolylineAtPoint, APointNearAnEndChangesNothing)
 {
     PlugInSession session;

@@ -9,6 +9,7 @@
 #include "platform/db/group.h"
 #include "platform/db/object_pointer.h"
 #include "tests/marvo/settings/registry_file.h"
+#include "tests/marvo/ui/occurrences.h"
 #include "tests/marvo/ui/dialog_session.h"
 
 // A dialog session with the source tree's installation folder and questions about what the
@@ -74,14 +75,7 @@ public:
     }
 
     // How often the text was printed.
-    int Printed(const std::string& text) const
-    {
-        int count = 0;
-        const std::string& all = this->transcript.Text();
-        for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
-            ++count;
-        return count;
-    }
+    int Printed(const std::string& text) const { return Occurrences(this->transcript.Text(), text); }
 
     std::vector<std::vector<ZcDbObjectId>> Groups() const
     {

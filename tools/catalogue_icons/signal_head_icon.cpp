@@ -1,6 +1,7 @@
 #include "tools/catalogue_icons/signal_head_icon.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "platform/db/block_table.h"
@@ -46,7 +47,11 @@ std::optional<PictureFrame> FitHeadIntoIcon(ZcDbDatabase& head)
         return std::nullopt;
     const double unitsPerPixel = side / (kIconSide - 2 * kIconMargin);
     const double half = kIconSide / 2 * unitsPerPixel;
-    const double middleX = (low.x + high.x) / 2, middleY = (low.y + high.y) / 2;
+    // The housing's long sides on pixel centres: a line between two pixels would turn into two
+    // greys, and an upright head of one column would show hardly any black.
+    const double middleY = (low.y + high.y) / 2;
+    const double sidePixel = kIconSide / 2 - (high.x - low.x) / 2 / unitsPerPixel;
+    const double middleX = (low.x + high.x) / 2 + (sidePixel - std::floor(sidePixel) - 0.5) * unitsPerPixel;
     return PictureFrame{{middleX - half, middleY - half, middleX + half, middleY + half, false},
                         kCatalogueIconSize, kCatalogueIconSize};
 }

@@ -58,8 +58,8 @@ HEADS = [
     ("s_g4", "W:stop W:dot W:go W:goleft"),         # straight on or left
     ("s_g5", "W:stop W:dot W:go W:goright"),        # straight on or right
     ("s_g6", "W:stop W:dot W:goleft W:goright"),    # left or right
-    ("s_h1", "R:x G:d"),                            # lane control
-    ("s_i1", "R:x Y:dl G:d"),                       # lane control with the change-lane arrow
+    ("s_h1", "R:x G:u"),                            # lane control: the lane is open ahead
+    ("s_i1", "R:x Y:hl G:u"),                       # lane control with the change-lane arrow
     ("s_j1", "Y Y"),                                # warning: two yellow flashing in turn
     ("s_k1", "R R"),                                # crossing: two red flashing in turn
     ("s_l1", "R G"),                                # two-lens vehicle head (entry, works)
@@ -111,7 +111,6 @@ GLYPHS = {
     "u": arrow(270, 90), "l": arrow(270, 180), "r": arrow(270, 0),
     "ul": arrow(270, 90, 180), "ur": arrow(270, 90, 0), "lr": arrow(270, 180, 0),
     "hl": arrow(270, 135), "hr": arrow(270, 45),
-    "d": arrow(90, 270), "dl": arrow(45, 225),
     "x": bar(45) + bar(135),
     "stop": bar(0), "go": bar(90), "goleft": bar(120), "goright": bar(60),
     "dot": [polygon((0.0, 0.0), 0.25)],

@@ -267,8 +267,6 @@ enum Bearing {
     kStraight = 0,
     kHalfLeft = 45,
     kLeft = 90,
-    kBackLeft = 135,
-    kBack = 180,
     kHalfRight = -45,
     kRight = -90,
 };
@@ -314,8 +312,8 @@ const HeadArrowsCase kHeadArrows[] = {
     {"s_g4", {}},
     {"s_g5", {}},
     {"s_g6", {}},
-    {"s_h1", {{{kBack, Side::kInLine}, 1}}},  // lane open: pointing down at the lane
-    {"s_i1", {{{kBack, Side::kInLine}, 1}, {{kBackLeft, Side::kInLine}, 1}}},  // change lane left
+    {"s_h1", {{{kStraight, Side::kInLine}, 1}}},  // the lane is open ahead
+    {"s_i1", {{{kStraight, Side::kInLine}, 1}, {{kHalfLeft, Side::kInLine}, 1}}},  // change lane left
     {"s_j1", {}},
     {"s_k1", {}},
     {"s_l1", {}},
@@ -368,7 +366,7 @@ HeadArrows ArrowsOf(const SignalsSession& session, ZcDbObjectId headId, double t
                               : across < -0.1 ? Side::kRight
                                               : Side::kInLine;
             const int degrees = static_cast<int>(std::lround(turn * 180 / pi));
-            ++arrows[{degrees == -180 ? kBack : degrees, side}];  // half a turn either way
+            ++arrows[{degrees == -180 ? 180 : degrees, side}];  // half a turn either way
         }
     }
     return arrows;

@@ -128,7 +128,12 @@ std::pair<char32_t, std::size_t> DecodeAt(std::string_view text, std::size_t pos
     const auto lead = static_cast<unsigned char>(text[pos]);
     if (lead < 0x80)
         return {lead, 1};
-    const std::size_t length = lead > 0xF4 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    // Lead bytes C0-DF, E0-EF and F0-F4 start sequences of two, three and four bytes.
+    const std::size_t length = lead >= 0xF5   ? 0
+                               : lead >= 0xF0 ? 4
+                               : lead >= 0xE0 ? 3
+                               : lead >= 0xC0 ? 2
+                                              : 0;
     if (length == 0 || pos + length > text.size())
         return {0, 0};
     char32_t c = lead & (0x7F >> length);
@@ -163,6 +168,12 @@ std::string CaseFolded(std::string_view utf8)
     std::string folded;
     folded.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
+        // Names are mostly ASCII: those letters without the table.
+        if (const char byte = utf8[pos]; static_cast<unsigned char>(byte) < 0x80) {
+            folded += byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+            ++pos;
+            continue;
+        }
         const auto [c, length] = DecodeAt(utf8, pos);
         if (length == 0) {
             folded += utf8[pos++];

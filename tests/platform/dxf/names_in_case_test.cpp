@@ -10,6 +10,7 @@
 #include "platform/db/object_pointer.h"
 #include "platform/dxf/dxf_reader.h"
 #include "platform/dxf/dxf_writer.h"
+#include "tests/platform/dxf/dxf_test_support.h"
 
 namespace {
 
@@ -66,19 +67,6 @@ std::string Respelt(std::string text, const std::string& from, const std::string
     return text;
 }
 
-// An R12 file has no block records: its BLOCKs alone name the blocks.
-constexpr const char* kR12Pair =
-    "  0\nSECTION\n  2\nBLOCKS\n"
-    "  0\nBLOCK\n  8\n0\n  2\nE-17a_\\U+0141eba_\n 70\n0\n 10\n0\n 20\n0\n 30\n0\n"
-    "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n0\n 31\n0\n  0\nENDBLK\n  8\n0\n"
-    "  0\nBLOCK\n  8\n0\n  2\nE-17a_\\U+0142eba_\n 70\n0\n 10\n0\n 20\n0\n 30\n0\n"
-    "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 11\n2\n 21\n0\n 31\n0\n  0\nENDBLK\n  8\n0\n"
-    "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
-    "  0\nINSERT\n  8\n0\n  2\nE-17a_\\U+0142eba_\n 10\n0\n 20\n0\n 30\n0\n"
-    "  0\nINSERT\n  8\n0\n  2\nE-17a_\\U+0141eba_\n 10\n0\n 20\n0\n 30\n0\n"
-    "  0\nINSERT\n  8\n0\n  2\nE-17a_\\U+0141EBA_\n 10\n0\n 20\n0\n 30\n0\n"
-    "  0\nENDSEC\n  0\nEOF\n";
-
 struct PairCase {
     const char* name;
     std::string text;
@@ -96,8 +84,9 @@ TEST(NamesDifferingInCase, ADrawingHoldingBothKeepsBothAndWarnsOnce)
          {{"E-17a_łeba_", 2}, {"E-17a_Łeba_", 1}, {"E-17a_łeba_", 2}},
          "the BLOCK_RECORD names 'E-17a_Łeba_' and 'E-17a_łeba_' differ only in letter case: "
          "both are kept as read, though other programs may take them for one"},
+        // An R12 file has no block records: its BLOCKs alone name the blocks.
         {"R12",
-         kR12Pair,
+         fileText(dataPath("r12_names_in_case.dxf")),
          {{"E-17a_łeba_", 2}, {"E-17a_Łeba_", 1}, {"E-17a_Łeba_", 1}},
          "pair.dxf:39: the BLOCK_RECORD names 'E-17a_Łeba_' and 'E-17a_łeba_' differ only in "
          "letter case: both are kept as read, though other programs may take them for one"},

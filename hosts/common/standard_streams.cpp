@@ -12,6 +12,16 @@ namespace {
 
 const std::string kStandardInput = "standard input";
 
+Expected<std::unique_ptr<ZcDbDatabase>> ReadDrawingQuietly(const std::string& path)
+{
+    if (path != kStandardStream)
+        return readDxfFile(path);
+    Expected<std::string> text = ReadText(path);
+    if (!text.ok())
+        return text.error();
+    return readDxfText(std::move(*text), kStandardInput);
+}
+
 }  // namespace
 
 Expected<std::string> ReadText(const std::string& path)
@@ -31,12 +41,11 @@ Expected<std::string> ReadText(const std::string& path)
 
 Expected<std::unique_ptr<ZcDbDatabase>> ReadDrawing(const std::string& path)
 {
-    if (path != kStandardStream)
-        return readDxfFile(path);
-    Expected<std::string> text = ReadText(path);
-    if (!text.ok())
-        return text.error();
-    return readDxfText(std::move(*text), kStandardInput);
+    Expected<std::unique_ptr<ZcDbDatabase>> drawing = ReadDrawingQuietly(path);
+    if (drawing.ok())
+        for (const std::string& warning : (*drawing)->readWarnings())
+            std::cerr << "marvo: warning: " << warning << "\n";
+    return drawing;
 }
 
 Expected<std::unique_ptr<ZcDbDatabase>> OpenDrawing(const std::string& path)

@@ -86,6 +86,7 @@ StudioWindow::StudioWindow(std::unique_ptr<StudioDocument> document)
     BuildMenus();
     resize(1280, 820);
     DrawingReplaced(false);
+    ShowReadWarnings();
     ShowCommandPrompt();
     commandLine_->setFocus();
 }
@@ -211,6 +212,12 @@ void StudioWindow::Report(const Error& error)
         transcript_.Write("\n" + error.text());
 }
 
+void StudioWindow::ShowReadWarnings()
+{
+    for (const std::string& warning : document_->drawing().readWarnings())
+        transcript_.Write("\n" + warning);
+}
+
 void StudioWindow::CommandTyped(const QString& line)
 {
     if (running_ || input_->Waiting())
@@ -291,6 +298,7 @@ bool StudioWindow::OpenFile(const QString& path)
         return false;
     }
     DrawingReplaced(false);
+    ShowReadWarnings();
     return true;
 }
 

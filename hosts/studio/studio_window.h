@@ -59,6 +59,8 @@ private:
     // Asks what to do with unsaved changes; false when the user keeps the drawing open.
     bool ChangesSettled();
     void Report(const Error& error);
+    // What reading the drawing's file warned of, on the command line.
+    void ShowReadWarnings();
 
     std::unique_ptr<StudioDocument> document_;
     DrawingCanvas* canvas_;

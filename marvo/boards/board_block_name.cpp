@@ -5,45 +5,58 @@
 #include "marvo/resources/resource_ids.h"
 #include "marvo/settings/block_names.h"
 #include "marvo/toolkit/block_definitions.h"
+#include "marvo/toolkit/mtext_contents.h"
 #include "marvo/toolkit/resource_text.h"
+#include "platform/db/mtext.h"
 
 namespace {
 
-// A character as the user can read it: itself in quotes, a control character by its code.
-std::string Shown(const std::string& character)
+std::string ControlCharacterShown(const std::string& character)
 {
-    const auto code = static_cast<unsigned char>(character.front());
-    if (code >= 0x20 && code != 0x7F)
-        return "\"" + character + "\"";
     char shown[8];
-    std::snprintf(shown, sizeof shown, "U+%04X", code);
+    std::snprintf(shown, sizeof shown, "U+%04X", static_cast<unsigned char>(character.front()));
     return shown;
 }
 
-// Whether the drawing holds a block that answers to the name but is spelt otherwise.
-bool TakenByAnother(const std::string& name)
+// The contents of the block's first multiline text, the board's text; empty when it has none.
+std::string ShownText(const ZcDbBlockTableRecord& block)
 {
-    const BlockDefinition block = FindBlockDefinition(name, ZcDb::kForRead);
-    return block && block->getName() != name;
+    for (const ZcDbObjectId id : block.entityIds())
+        if (const ZcDbObjectPointer<ZcDbMText> text(id, ZcDb::kForRead); text)
+            return text->contents();
+    return {};
+}
+
+// The name with its n-th suffix: none for the first, then "_2", "_3" ...; a name too long for
+// a block is cut to leave room for its suffix, which then starts at "_1".
+std::string Suffixed(const std::string& name, int n)
+{
+    const bool fits = CharacterCount(name) <= kMaxBlockNameLength;
+    if (n == 1 && fits)
+        return name;
+    const std::string suffix = "_" + std::to_string(n);
+    const std::size_t room = kMaxBlockNameLength - suffix.size();
+    return (fits && CharacterCount(name) <= room ? name : FirstCharacters(name, room)) + suffix;
 }
 
 }  // namespace
 
-std::string BoardNameFault(const std::string& name)
+std::string BoardTextFault(const std::string& text)
 {
-    if (const std::string character = CharacterNotInBlockNames(name); !character.empty())
-        return FormatResourceString(ResId::kMsgBoardTextCharacter, Shown(character));
-    if (CharacterCount(name) > kMaxBlockNameLength)
-        return FormatResourceString(ResId::kMsgBoardTextTooLong, std::to_string(kMaxBlockNameLength));
+    if (const std::string character = ControlCharacterIn(text); !character.empty())
+        return FormatResourceString(ResId::kMsgBoardTextCharacter, ControlCharacterShown(character));
     return {};
 }
 
 // Spec names end in a size letter or "_", never in a digit, so no suffixed name is another
 // board's own name.
-std::string FreeBoardBlockName(const std::string& name)
+std::string FreeBoardBlockName(const std::string& name, const std::string& text)
 {
-    std::string candidate = name;
-    for (int suffix = 2; TakenByAnother(candidate); ++suffix)
-        candidate = name + "_" + std::to_string(suffix);
-    return candidate;
+    const std::string shown = MTextContents(text);
+    for (int n = 1;; ++n) {
+        const std::string candidate = Suffixed(name, n);
+        const BlockDefinition block = FindBlockDefinition(candidate, ZcDb::kForRead);
+        if (!block || ShownText(*block.object()) == shown)
+            return candidate;
+    }
 }

@@ -2,12 +2,13 @@
 
 #include <string>
 
-// Why no block can carry this name: one line for the command line naming the character or the
-// limit; empty when the name is fine.
-std::string BoardNameFault(const std::string& name);
+// Why no board can show this text: one line for the command line naming its control character;
+// empty when the text is fine.
+std::string BoardTextFault(const std::string& text);
 
-// The name to draw the board under in the working drawing. Block names ignore letter case, so a
-// block that answers to the name only without regard to case holds another text ("GDYNIA" after
-// "Gdynia"): the board then takes the first name free of such blocks with "_2", "_3" ...
-// appended. A block of exactly the name is the board's own and is reused.
-std::string FreeBoardBlockName(const std::string& name);
+// The name to draw the board showing text under in the working drawing. A block that answers to
+// the name (block names ignore letter case) is the board's own only when its text shows the
+// same: "GDYNIA" after "Gdynia", or "Gdańsk / Sopot" after "Gdańsk , Sopot", finds another
+// board's block, and the board then takes the first name free of such blocks with "_2", "_3" ...
+// appended. A name longer than a block name may be is cut and suffixed from "_1".
+std::string FreeBoardBlockName(const std::string& name, const std::string& text);

@@ -38,11 +38,11 @@ void CrossOutBoard(const SignBoard& board, const std::vector<ZcDbObjectId>& plac
 
 void InsertBoard(SignBoard& board, Destination destination)
 {
-    board.blockName = FreeBoardBlockName(board.blockName);
-    if (const std::string fault = BoardNameFault(board.blockName); !fault.empty()) {
+    if (const std::string fault = BoardTextFault(board.text); !fault.empty()) {
         PrintError(fault);
         return;
     }
+    board.blockName = FreeBoardBlockName(board.blockName, board.text);
     DrawingSettings settings = ReadDrawingSettings();
     if (DrawBoardBlock(board)) {
         const std::vector<ZcDbObjectId> placed =

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "marvo/resources/resource_ids.h"
+#include "marvo/settings/block_names.h"
 #include "marvo/toolkit/colors.h"
 #include "platform/sys/resources.h"
 
@@ -91,7 +92,7 @@ void SignBoard::SetBoardSize(char letter)
 void SignBoard::SetBoardText(const std::string& newText)
 {
     text = newText;
-    blockName = typeName + "_" + text + "_";
+    blockName = typeName + "_" + WithBlockNameCharacters(text) + "_";
     if (sizeLetter != kNoSizeLetter)
         blockName += sizeLetter;
     if (pointsLeft)

@@ -20,7 +20,8 @@ struct SignBoard {
 
     // The size class of a direction board: W Huge, D Large, S Medium, M Small (either case).
     void SetBoardSize(char letter);
-    // Stores the text and names the block after the type, text, size letter and side.
+    // Stores the text and names the block after the type, text (each character a block name
+    // cannot hold made "_"), size letter and side.
     void SetBoardText(const std::string& newText);
 
     bool IsDirectionBoard() const { return type == BoardType::E4 || type == BoardType::E5; }

@@ -153,7 +153,6 @@ constexpr int kMsgNoRoomForOutlet = 8139;
 
 // Strings: why a board cannot be drawn; %s stands for the character or the limit.
 constexpr int kMsgBoardTextCharacter = 8140;
-constexpr int kMsgBoardTextTooLong = 8141;
 constexpr int kMsgLeaderNoDirection = 8142;
 constexpr int kMsgBoardCannotBePlaced = 8143;
 

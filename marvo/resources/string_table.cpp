@@ -181,9 +181,6 @@ constexpr std::array kRows = std::to_array<StringRow>({
      "\nPromień ronda R nie pozostawia miejsca na wylot o szerokości Su: nic nie narysowano."},
     {kMsgBoardTextCharacter, "\nA board text cannot hold the character %s: nothing drawn.",
      "\nTekst tablicy nie może zawierać znaku %s: nic nie narysowano."},
-    {kMsgBoardTextTooLong,
-     "\nThe board text is too long: its block name would exceed %s characters; nothing drawn.",
-     "\nTekst tablicy jest za długi: nazwa bloku przekroczyłaby %s znaków; nic nie narysowano."},
     {kMsgLeaderNoDirection,
      "\nThe leader needs a last segment of some length to give the board its direction: the "
      "sign is not placed.",

@@ -108,6 +108,11 @@ public:
     std::vector<ZcDbObjectId>& objectOrder() { return objectOrder_; }
     const std::vector<ZcDbObjectId>& objectOrder() const { return objectOrder_; }
 
+    // What reading the drawing's file noticed without refusing it, one line each
+    // ("plan.dxf:120: …"), for the host to show.
+    const std::vector<std::string>& readWarnings() const { return readWarnings_; }
+    void addReadWarning(std::string warning) { readWarnings_.push_back(std::move(warning)); }
+
     // A unique name for anonymous things ("*U" → "*U7", "*A" → "*A3").
     std::string nextAnonymousName(const std::string& prefix);
 
@@ -149,6 +154,7 @@ private:
     std::vector<ZcDbObjectId> objectOrder_;
     ZcDbTags header_;
     std::vector<CarriedSection> sections_;
+    std::vector<std::string> readWarnings_;
     ZcDbDwgVersion version_ = ZcDbDwgVersion::kR2013;
     std::unordered_map<std::string, int> anonymousCounters_;
     InternedName clayer_{"0"};

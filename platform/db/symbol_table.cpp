@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/db/case_fold.h"
 #include "platform/db/database.h"
 
 ZCRX_DEFINE_MEMBERS(ZcDbSymbolTable, ZcDbObject)
@@ -10,12 +11,21 @@ ZCRX_DEFINE_MEMBERS(ZcDbCarriedRecord, ZcDbSymbolTableRecord)
 
 std::string symbolKey(const std::string& name)
 {
-    std::string key = name;
+    std::string key = CaseFolded(name);
     for (char& c : key)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     return key;
 }
+
+namespace {
+
+const std::string& recordName(ZcDbObjectId id)
+{
+    return static_cast<const ZcDbSymbolTableRecord*>(id.slot()->object.get())->getName();
+}
+
+}  // namespace
 
 ZcDbSymbolTableIterator::ZcDbSymbolTableIterator(std::vector<ZcDbObjectId> ids)
     : ids_(std::move(ids))
@@ -54,11 +64,33 @@ Zcad::ErrorStatus ZcDbSymbolTable::getAt(const std::string& name, ZcDbObjectId& 
                                          bool getErased) const
 {
     id = ZcDbObjectId();
-    const auto it = byKey_.find(symbolKey(name));
-    if (it == byKey_.end() || (!getErased && it->second.isErased()))
+    const std::string key = symbolKey(name);
+    const auto it = byKey_.find(key);
+    if (it == byKey_.end())
         return Zcad::eKeyNotFound;
-    id = it->second;
+    ZcDbObjectId found = it->second;
+    // A record read beside another of the same key answers to its own spelling.
+    if (recordName(found) != name) {
+        const auto exact = std::ranges::find_if(
+            sharingKeys_, [&](ZcDbObjectId other) { return recordName(other) == name; });
+        if (exact != sharingKeys_.end())
+            found = *exact;
+    }
+    if (!getErased && found.isErased())
+        return Zcad::eKeyNotFound;
+    id = found;
     return Zcad::eOk;
+}
+
+bool ZcDbSymbolTable::takenByAnother(const std::string& name, ZcDbObjectId id) const
+{
+    const std::string key = symbolKey(name);
+    const auto it = byKey_.find(key);
+    if (it == byKey_.end())
+        return false;
+    return it->second != id || std::ranges::any_of(sharingKeys_, [&](ZcDbObjectId other) {
+               return other != id && symbolKey(recordName(other)) == key;
+           });
 }
 
 std::string ZcDbSymbolTable::uniqueName(const std::string& name)
@@ -101,16 +133,29 @@ Zcad::ErrorStatus ZcDbSymbolTable::addExisting(ZcDbObjectId id)
     if (!record)
         return Zcad::eNotThatKindOfClass;
     records_.push_back(id);
-    // A file may repeat a name; the first record keeps it.
-    byKey_.emplace(symbolKey(record->name_), id);
+    // A file may hold names that differ only in letter case, or repeat one: the first record
+    // keeps the key, the others answer only to their exact spelling.
+    if (!byKey_.emplace(symbolKey(record->name_), id).second)
+        sharingKeys_.push_back(id);
     return Zcad::eOk;
 }
 
 void ZcDbSymbolTable::rename(const std::string& oldName, const std::string& newName,
                              ZcDbObjectId id)
 {
-    if (const auto it = byKey_.find(symbolKey(oldName)); it != byKey_.end() && it->second == id)
+    if (const auto sharing = std::ranges::find(sharingKeys_, id); sharing != sharingKeys_.end()) {
+        sharingKeys_.erase(sharing);
+    } else if (const auto it = byKey_.find(symbolKey(oldName)); it != byKey_.end() && it->second == id) {
         byKey_.erase(it);
+        // The next record of that key takes it over.
+        const auto next = std::ranges::find_if(sharingKeys_, [&](ZcDbObjectId other) {
+            return symbolKey(recordName(other)) == symbolKey(oldName);
+        });
+        if (next != sharingKeys_.end()) {
+            byKey_.emplace(symbolKey(oldName), *next);
+            sharingKeys_.erase(next);
+        }
+    }
     byKey_.emplace(symbolKey(newName), id);
 }
 
@@ -139,8 +184,7 @@ Zcad::ErrorStatus ZcDbSymbolTableRecord::setName(const std::string& name)
         return Zcad::eInvalidInput;
     ZcDbSymbolTable* table = nullptr;
     if (!ownerId().isNull() && zcdbOpenObject(table, ownerId(), ZcDb::kForRead) == Zcad::eOk) {
-        ZcDbObjectId other;
-        const bool taken = table->getAt(name, other) == Zcad::eOk && other != objectId();
+        const bool taken = table->takenByAnother(name, objectId());
         if (!taken)
             table->rename(name_, name, objectId());
         table->close();

@@ -33,7 +33,9 @@ private:
 };
 
 // A table of named records (blocks, layers, linetypes, text styles, applications, and the tables
-// the database carries without modelling). Names compare without regard to ASCII case.
+// the database carries without modelling). Names compare without regard to letter case, as
+// Unicode's simple case folding compares them ("Łeba" is "ŁEBA"); a name finds the record of
+// exactly its spelling first, for files that hold names differing only in case.
 class ZcDbSymbolTable : public ZcDbObject {
     ZCRX_DECLARE_MEMBERS(ZcDbSymbolTable)
 public:
@@ -62,6 +64,8 @@ public:
     Zcad::ErrorStatus add(ZcDbSymbolTableRecord* record);
     // Adds a record that is already in the database (reading a file).
     Zcad::ErrorStatus addExisting(ZcDbObjectId id);
+    // Whether a record other than id answers to the name (case folded).
+    bool takenByAnother(const std::string& name, ZcDbObjectId id) const;
     // A record was renamed: its key follows.
     void rename(const std::string& oldName, const std::string& newName, ZcDbObjectId id);
 
@@ -81,6 +85,7 @@ private:
     std::string dxfName_;
     std::vector<ZcDbObjectId> records_;
     std::unordered_map<std::string, ZcDbObjectId> byKey_;  // one map per table, not per object
+    std::vector<ZcDbObjectId> sharingKeys_;  // records read after another of the same key
 };
 
 // A named record of a symbol table.
@@ -122,5 +127,6 @@ private:
     std::string dxfName_;
 };
 
-// The key a name is looked up by: ASCII letters folded to upper case.
+// The key a name is looked up by: the name case-folded, its ASCII letters then in capitals
+// ("*PAPER_SPACE"), so names that fold alike have one key.
 std::string symbolKey(const std::string& name);

@@ -16,5 +16,3 @@ std::string decodeUnicodeEscapes(std::string_view utf8);
 // UTF-8 text in the code page for files before R2007: characters the code page lacks are written
 // as \U+XXXX.
 std::string encodeLegacyText(std::string_view utf8, std::string_view codePage);
-// Appends the UTF-8 form of a code point.
-void appendUtf8(std::string& out, char32_t cp);

@@ -77,6 +77,9 @@ private:
     void readTable(const DxfTag& start);
     void readBlocks();
     void readBlock(const DxfTag& start);
+    ZcDbObjectId recordForBlock(const std::string& name, int line);
+    // A warning when the table holds the name spelt otherwise in letter case.
+    void warnOfNameSpeltOtherwise(const ZcDbSymbolTable& table, const std::string& name, int line);
     void readEntities(ZcDbObjectId block, std::string_view stop);
     void readObjects();
     void finish();
@@ -246,6 +249,7 @@ void SectionReader::readTable(const DxfTag& start)
         if (read->getName().empty())
             reader_.fail(tag.line, "a record of table " + PrintableInput(name) + " has no name (group 2)");
         record.owner = tableId;
+        warnOfNameSpeltOtherwise(*symbols, read->getName(), tag.line);
         symbols->addExisting(addReadObject(db_, record));
     }
 }
@@ -263,9 +267,9 @@ void SectionReader::readBlocks()
     reader_.fail(0, "the file ends inside the blocks, expected ENDSEC");
 }
 
-ZcDbObjectId blockRecordNamed(ZcDbDatabase& db, const std::string& name, bool create)
+// The block table open for write; an R12 file has none, so it is made then.
+ZcDbBlockTable* blockTableForWrite(ZcDbDatabase& db)
 {
-    ZcDbBlockTable* table = nullptr;
     if (db.blockTableId().isNull()) {
         ZcDbObjectId id;
         auto* created = new ZcDbBlockTable;
@@ -273,19 +277,69 @@ ZcDbObjectId blockRecordNamed(ZcDbDatabase& db, const std::string& name, bool cr
         created->close();
         db.addSymbolTable(id);
     }
-    if (db.getBlockTable(table, ZcDb::kForWrite) != Zcad::eOk)
+    ZcDbBlockTable* table = nullptr;
+    return db.getBlockTable(table, ZcDb::kForWrite) == Zcad::eOk ? table : nullptr;
+}
+
+// A new record of the name, for a BLOCK that has none (R12 files have no block records).
+ZcDbObjectId addBlockRecord(ZcDbDatabase& db, ZcDbBlockTable& table, const std::string& name)
+{
+    auto* record = new ZcDbBlockTableRecord;
+    ZcDbObjectId recordId;
+    record->setName(name);
+    db.addZcDbObject(recordId, record);
+    record->setOwnerId(table.objectId());
+    record->close();
+    table.addExisting(recordId);
+    return recordId;
+}
+
+ZcDbObjectId blockRecordNamed(ZcDbDatabase& db, const std::string& name, bool create)
+{
+    ZcDbBlockTable* table = blockTableForWrite(db);
+    if (!table)
         return {};
     ZcDbObjectId id;
-    if (table->getAt(name, id) != Zcad::eOk && create) {
-        // R12 files have no block records: the BLOCK makes one.
-        auto* record = new ZcDbBlockTableRecord;
-        ZcDbObjectId recordId;
-        record->setName(name);
-        db.addZcDbObject(recordId, record);
-        record->setOwnerId(table->objectId());
-        record->close();
-        table->addExisting(recordId);
-        id = recordId;
+    if (table->getAt(name, id) != Zcad::eOk && create)
+        id = addBlockRecord(db, *table, name);
+    table->close();
+    return id;
+}
+
+const std::string& recordName(ZcDbObjectId id)
+{
+    return ZcDbSymbolTableRecord::cast(id.slot()->object.get())->getName();
+}
+
+void SectionReader::warnOfNameSpeltOtherwise(const ZcDbSymbolTable& table, const std::string& name,
+                                             int line)
+{
+    ZcDbObjectId other;
+    if (table.getAt(name, other, true) != Zcad::eOk || recordName(other) == name)
+        return;
+    db_.addReadWarning(Error(reader_.file(), line,
+                             "the " + PrintableInput(table.dxfName()) + " names " +
+                                 QuotedInput(recordName(other)) + " and " + QuotedInput(name) +
+                                 " differ only in letter case: both are kept as read, though "
+                                 "other programs may take them for one")
+                           .text());
+}
+
+// The record a BLOCK fills: the one of its name, found without regard to case as references
+// find it, unless that one has its BLOCK already. An R12 file has no records, and blocks whose
+// names differ only in case each get one of their own.
+ZcDbObjectId SectionReader::recordForBlock(const std::string& name, int line)
+{
+    ZcDbBlockTable* table = blockTableForWrite(db_);
+    if (!table)
+        return {};
+    ZcDbObjectId id;
+    table->getAt(name, id);
+    const bool filled = !id.isNull() && recordName(id) != name &&
+                        !ZcDbBlockTableRecord::cast(id.slot()->object.get())->blockBeginId().isNull();
+    if (id.isNull() || filled) {
+        warnOfNameSpeltOtherwise(*table, name, line);
+        id = addBlockRecord(db_, *table, name);
     }
     table->close();
     return id;
@@ -299,7 +353,7 @@ void SectionReader::readBlock(const DxfTag& start)
     if (header.name.empty())
         reader_.fail(start.line, "expected the block's name (group 2) in BLOCK");
     static_cast<ZcDbBlockBegin*>(begin.object.get())->setPaperSpaceAsRead(in_.paperSpace);
-    const ZcDbObjectId blockId = blockRecordNamed(db_, header.name, true);
+    const ZcDbObjectId blockId = recordForBlock(header.name, start.line);
     ZcDbObjectPointer<ZcDbBlockTableRecord> block(blockId, ZcDb::kForWrite);
     block->setFlags(header.flags);
     block->setOrigin(header.origin);

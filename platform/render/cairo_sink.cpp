@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/db/segment2d.h"
-#include "platform/dxf/codepage.h"
 #include "platform/render/font_faces.h"
 #include "platform/render/linetype_dashes.h"
+#include "platform/sys/utf8.h"
 
 namespace {
 

@@ -186,23 +186,100 @@ TEST_F(BoardDialogTest, TheSameBoardReusesItsBlockWhateverTheGenerationOrDestina
     EXPECT_EQ(session.BlockNameOf(drawn[3]), "E-5_Gdynia_M_");
 }
 
-// Block names ignore letter case: a board must not show the text of a block drawn for another
-// spelling.
-TEST_F(BoardDialogTest, ATextDifferingOnlyInLetterCaseGetsABlockOfItsOwn)
+// What each board in model space shows: its block's name and the text of that block.
+std::vector<std::pair<std::string, std::u32string>> BoardsShown(const BoardSession& session)
 {
-    BoardSession session("dialog select 8038 0\n"
-                         "dialog text 8037 Gdynia\ndialog click 1\n0,0\n"
-                         "dialog text 8037 GDYNIA\ndialog click 1\n10,0\n"
-                         "dialog text 8037 gdynia\ndialog click 1\n20,0\n"
-                         "dialog text 8037 GDYNIA\ndialog click 1\n30,0\n"
-                         "dialog text 8037 Gdynia\ndialog click 1\n40,0\ndialog click 2\n");
-    BoardCommand<M_E4_dlg>();
+    std::vector<std::pair<std::string, std::u32string>> shown;
+    for (const ZcDbObjectId id : session.ModelSpace()) {
+        const std::string name = session.BlockNameOf(id);
+        const ZcDbObjectPointer<ZcDbMText> text(session.BlockContent(name).at(0), ZcDb::kForRead);
+        const std::vector<std::u32string> paragraphs = MTextParagraphs(text->contents());
+        shown.emplace_back(name, paragraphs.size() == 1 ? paragraphs[0] : U"");
+    }
+    return shown;
+}
+
+struct NamingCase {
+    void (*command)();
+    std::vector<std::string> texts;  // typed one after another, each board at its own point
+    std::vector<std::pair<std::string, std::u32string>> shown;
+};
+
+// Block names ignore letter case, Polish letters too, as other programs read them: a board
+// never shows the text of a block drawn for another spelling, nor for another text that makes
+// the same name. A block is reused only for the text it shows; otherwise suffixes keep names
+// unique.
+TEST_F(BoardDialogTest, EachBoardShowsItsOwnTextUnderABlockNameOfItsOwn)
+{
+    const NamingCase kCases[] = {
+        {BoardCommand<M_E4_dlg>,
+         {"Gdynia", "GDYNIA", "gdynia", "GDYNIA", "Gdynia"},
+         {{"E-4_Gdynia_W", U"Gdynia"}, {"E-4_GDYNIA_W_2", U"GDYNIA"}, {"E-4_gdynia_W_3", U"gdynia"},
+          {"E-4_GDYNIA_W_2", U"GDYNIA"}, {"E-4_Gdynia_W", U"Gdynia"}}},
+        {BoardCommand<M_E5_dlg>,
+         {"Kołobrzeg", "KOŁOBRZEG", "Kołobrzeg"},
+         {{"E-5_Kołobrzeg_W", U"Kołobrzeg"}, {"E-5_KOŁOBRZEG_W_2", U"KOŁOBRZEG"},
+          {"E-5_Kołobrzeg_W", U"Kołobrzeg"}}},
+        {BoardCommand<M_E17a_dlg>,
+         {"Łeba", "łeba"},
+         {{"E-17a_Łeba_", U"Łeba"}, {"E-17a_łeba__2", U"łeba"}}},
+        {BoardCommand<M_E21_dlg>,
+         {"żółw", "ŻÓŁW", "Żółw"},
+         {{"E-21_żółw_", U"żółw"}, {"E-21_ŻÓŁW__2", U"ŻÓŁW"}, {"E-21_Żółw__3", U"Żółw"}}},
+        {BoardCommand<M_E21_dlg>,
+         {"Gdańsk / Sopot", "Gdańsk , Sopot", "Gdańsk _ Sopot", "Gdańsk / Sopot"},
+         {{"E-21_Gdańsk _ Sopot_", U"Gdańsk / Sopot"}, {"E-21_Gdańsk _ Sopot__2", U"Gdańsk , Sopot"},
+          {"E-21_Gdańsk _ Sopot__3", U"Gdańsk _ Sopot"}, {"E-21_Gdańsk _ Sopot_", U"Gdańsk / Sopot"}}},
+        {BoardCommand<M_E5_dlg>,
+         {"Kraków, Nowa Huta", "A<B>C\\D\"E:F;G?H*I|J=K`L {M}"},
+         {{"E-5_Kraków_ Nowa Huta_W", U"Kraków, Nowa Huta"},
+          {"E-5_A_B_C_D_E_F_G_H_I_J_K_L {M}_W", U"A<B>C\\D\"E:F;G?H*I|J=K`L {M}"}}},
+    };
+    for (const NamingCase& c : kCases) {
+        lastOptions = {.rightSide = 1, .boardSize = 0};  // direction boards: to the right, Huge
+        std::string script;
+        for (std::size_t i = 0; i < c.texts.size(); ++i)
+            script += "dialog text 8037 " + c.texts[i] + "\ndialog click 1\n" + std::to_string(10 * i) + ",0\n";
+        BoardSession session(script + "dialog click 2\n");
+        c.command();
+        ASSERT_EQ(session.Error(), "") << c.texts[0];
+        EXPECT_EQ(BoardsShown(session), c.shown) << c.texts[0];
+    }
+}
+
+// A block name holds at most 255 characters: a longer one is cut, and suffixed from "_1" so that
+// boards of texts alike in their first characters keep names of their own.
+TEST_F(BoardDialogTest, ATextTooLongForABlockNameIsCutAndSuffixed)
+{
+    const std::string common(300, 'x');
+    const std::string cut = "E-21_" + std::string(248, 'x');
+    BoardSession session("dialog text 8037 " + common + "ą\ndialog click 1\n0,0\n"
+                         "dialog text 8037 " + common + "ę\ndialog click 1\n10,0\n"
+                         "dialog text 8037 " + common + "ą\ndialog click 1\n20,0\ndialog click 2\n");
+    BoardCommand<M_E21_dlg>();
     ASSERT_EQ(session.Error(), "");
-    std::vector<std::string> used;
-    for (const ZcDbObjectId id : session.ModelSpace())
-        used.push_back(session.BlockNameOf(id));
-    EXPECT_EQ(used, (std::vector<std::string>{"E-4_Gdynia_W", "E-4_GDYNIA_W_2", "E-4_gdynia_W_3",
-                                              "E-4_GDYNIA_W_2", "E-4_Gdynia_W"}));
+    const auto shown = BoardsShown(session);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].first, cut + "_1");
+    EXPECT_EQ(shown[1].first, cut + "_2");
+    EXPECT_EQ(shown[2].first, cut + "_1");
+    EXPECT_EQ(shown[0].second, std::u32string(300, U'x') + U"ą");
+    EXPECT_EQ(shown[1].second, std::u32string(300, U'x') + U"ę");
+}
+
+// A shorter name takes its suffix whole as long as it fits, and is cut only when it would not.
+TEST_F(BoardDialogTest, ASuffixThatWouldPassTheLimitCutsTheName)
+{
+    const std::string text(249, 'y');  // "E-21_" + text + "_" is 255 characters
+    BoardSession session("dialog text 8037 " + text + "\ndialog click 1\n0,0\n"
+                         "dialog text 8037 " + std::string(249, 'Y') + "\ndialog click 1\n10,0\n"
+                         "dialog click 2\n");
+    BoardCommand<M_E21_dlg>();
+    ASSERT_EQ(session.Error(), "");
+    const auto shown = BoardsShown(session);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].first, "E-21_" + text + "_");
+    EXPECT_EQ(shown[1].first, "E-21_" + std::string(248, 'Y') + "_2");
 }
 
 struct RefusedText {
@@ -210,15 +287,11 @@ struct RefusedText {
     const char* message;
 };
 
-TEST_F(BoardDialogTest, ATextNoBlockNameCanHoldIsRefusedWithItsReason)
+TEST_F(BoardDialogTest, OnlyAControlCharacterRefusesAText)
 {
     const RefusedText kCases[] = {
-        {"Gdynia/Sopot", "\nA board text cannot hold the character \"/\": nothing drawn."},
-        {"Kraków: centrum", "\nA board text cannot hold the character \":\": nothing drawn."},
-        {"A=B", "\nA board text cannot hold the character \"=\": nothing drawn."},
-        {std::string(250, 'x'),
-         "\nThe board text is too long: its block name would exceed 255 characters; nothing "
-         "drawn."},
+        {"Gdynia\tSopot", "\nA board text cannot hold the character U+0009: nothing drawn."},
+        {"Gdynia\x7F", "\nA board text cannot hold the character U+007F: nothing drawn."},
     };
     for (const RefusedText& c : kCases) {
         BoardSession session("dialog text 8037 " + c.text + "\ndialog click 1\ndialog click 2\n");
@@ -227,7 +300,6 @@ TEST_F(BoardDialogTest, ATextNoBlockNameCanHoldIsRefusedWithItsReason)
         EXPECT_NE(session.transcript.Text().find(c.message), std::string::npos)
             << session.transcript.Text();
         EXPECT_TRUE(session.ModelSpace().empty());
-        EXPECT_FALSE(session.HasBlock("E-21_" + c.text + "_"));
         EXPECT_TRUE(session.driver.looks.back().shown) << "the dialog stays open";
     }
 }

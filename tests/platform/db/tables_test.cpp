@@ -56,6 +56,71 @@ TEST(SymbolTables, DuplicateNamesAreRefusedAndOrderIsKept)
     EXPECT_EQ(names, (std::vector<std::string>{"0", "Road", "Marking"}));
 }
 
+// Other programs take names that differ only in letter case, Polish letters included, for one.
+TEST(SymbolTables, NamesDifferingOnlyInLetterCaseAreOneName)
+{
+    const std::pair<const char*, const char*> kCases[] = {
+        {"E-5_Kołobrzeg_S", "E-5_KOŁOBRZEG_S"}, {"E-17a_Łeba_", "E-17a_łeba_"},
+        {"E-21_żółw_", "E-21_ŻÓŁW_"},         {"Σοφία", "ΣΟΦΊΑ"},
+        {"Москва", "МОСКВА"},                   {"Gdynia", "gdynia"},
+    };
+    for (const auto& [first, second] : kCases) {
+        ZcDbDatabase db;
+        ZcDbBlockTable* blocks = nullptr;
+        ASSERT_EQ(db.getBlockTable(blocks, ZcDb::kForWrite), Zcad::eOk);
+        auto* record = new ZcDbBlockTableRecord;
+        record->setName(first);
+        ASSERT_EQ(blocks->add(record), Zcad::eOk);
+        const ZcDbObjectId firstId = record->objectId();
+        record->close();
+        auto other = std::make_unique<ZcDbBlockTableRecord>();
+        other->setName(second);
+        EXPECT_EQ(blocks->add(other.get()), Zcad::eDuplicateRecordName) << second;
+        ZcDbObjectId found;
+        EXPECT_EQ(blocks->getAt(second, found), Zcad::eOk) << second;
+        EXPECT_EQ(found, firstId) << second;
+        blocks->close();
+    }
+}
+
+// A file may hold both spellings: each name finds its own record, and renaming one away leaves
+// the other to answer to both.
+TEST(SymbolTables, RecordsReadWithNamesDifferingInCaseAnswerToTheirOwnSpelling)
+{
+    ZcDbDatabase db;
+    ZcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(db.getLayerTable(layers, ZcDb::kForWrite), Zcad::eOk);
+    std::vector<ZcDbObjectId> ids;
+    for (const char* name : {"Łeba", "łeba"}) {
+        auto* record = new ZcDbLayerTableRecord;
+        record->setName(name);
+        ZcDbObjectId id;
+        ASSERT_EQ(db.addZcDbObject(id, record), Zcad::eOk);
+        record->setOwnerId(layers->objectId());
+        record->close();
+        ASSERT_EQ(layers->addExisting(id), Zcad::eOk);
+        ids.push_back(id);
+    }
+    const auto idOf = [&](const char* name) {
+        ZcDbObjectId id;
+        layers->getAt(name, id);
+        return id;
+    };
+    EXPECT_EQ(idOf("Łeba"), ids[0]);
+    EXPECT_EQ(idOf("łeba"), ids[1]);
+    EXPECT_EQ(idOf("ŁEBA"), ids[0]) << "another spelling finds the first";
+    layers->close();
+
+    ZcDbObjectPointer<ZcDbLayerTableRecord> first(ids[0], ZcDb::kForWrite);
+    EXPECT_EQ(first->setName("łEBA"), Zcad::eDuplicateRecordName);
+    EXPECT_EQ(first->setName("Ustka"), Zcad::eOk);
+    first.close();
+    ASSERT_EQ(db.getLayerTable(layers, ZcDb::kForRead), Zcad::eOk);
+    EXPECT_EQ(idOf("ŁEBA"), ids[1]);
+    EXPECT_EQ(idOf("USTKA"), ids[0]);
+    layers->close();
+}
+
 TEST(SymbolTables, AnonymousBlocksGetUniqueNames)
 {
     ZcDbDatabase db;

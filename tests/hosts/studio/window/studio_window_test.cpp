@@ -314,6 +314,18 @@ private Q_SLOTS:
         QVERIFY(s.window->Commands().History().contains("*Cancel*"));
     }
 
+    // A drawing holding block names that differ only in letter case opens, and says so.
+    void aDrawingsReadWarningsReachTheCommandLine()
+    {
+        auto studio = OpenStudio("");
+        QVERIFY(studio);
+        StudioAtWork& s = *studio;
+        QVERIFY(s.window->OpenFile(MARVO_SOURCE_DIR "/tests/platform/dxf/data/r12_names_in_case.dxf"));
+        QVERIFY(s.window->Commands().History().contains(
+            "r12_names_in_case.dxf:39: the BLOCK_RECORD names 'E-17a_Łeba_' and 'E-17a_łeba_' differ "
+            "only in letter case"));
+    }
+
     void plansFromOtherProgramsOpenAndShow_data()
     {
         QTest::addColumn<QString>("plan");

@@ -45,6 +45,8 @@ std::unique_ptr<ZcDbObject> makeCarried(DxfCarriedKind kind, std::string_view ty
     return std::make_unique<ZcDbCarriedObject>(std::string(type));
 }
 
+ZcDbTag carriedTag(const DxfTag& tag) { return {static_cast<std::int16_t>(tag.code), std::string(tag.value)}; }
+
 void readField(DxfIn& in, const DxfField& f, ZcDbObject* o, const DxfTag& tag)
 {
     switch (f.kind) {
@@ -126,7 +128,7 @@ void readAppGroup(DxfIn& in, const DxfTag& open, ZcDbObject* o, DxfReadObject& r
         } else if (xdict && t.code == 360) {
             o->setExtensionDictionary(in.reference(t));
         } else {
-            carried.push_back({kHeaderPart, {static_cast<std::int16_t>(t.code), std::string(t.value)}});
+            in.keepAsRead(t, [&carried](const DxfTag& kept) { carried.push_back({kHeaderPart, carriedTag(kept)}); });
         }
     }
     (void)result;
@@ -162,7 +164,7 @@ DxfReadObject readGroups(DxfIn& in, const DxfClass& cls, std::string_view type,
         if (tag.code == 1001 || !xdata.empty()) {
             if (tag.code < 1000)
                 in.reader().fail(tag.line, "expected extended data (group 1000 or above) after group 1001, found group " + std::to_string(tag.code));
-            xdata.push_back({static_cast<std::int16_t>(tag.code), std::string(tag.value)});
+            in.keepAsRead(tag, xdata);
             continue;
         }
         if (tag.code == handleCode && result.handle.isNull() && part < 0 && !verbatim) {
@@ -205,7 +207,7 @@ DxfReadObject readGroups(DxfIn& in, const DxfClass& cls, std::string_view type,
             const std::uint8_t where = verbatim ? ZcDbCarriedTag::kUnknownPart
                                        : part < 0 ? unmarkedPart
                                                   : static_cast<std::uint8_t>(part);
-            carried.push_back({where, {static_cast<std::int16_t>(tag.code), std::string(tag.value)}});
+            in.keepAsRead(tag, [&carried, where](const DxfTag& kept) { carried.push_back({where, carriedTag(kept)}); });
             continue;
         }
         seen[static_cast<std::size_t>(index)] = true;
@@ -240,10 +242,20 @@ DxfReadObject readDxfObject(DxfIn& in, std::unique_ptr<ZcDbObject> object, int l
     return readGroups(in, cls, cls.dxfName, std::move(object), line);
 }
 
-ZcDbObjectId addReadObject(ZcDbDatabase& db, DxfReadObject& read)
+ZcDbObjectId addReadObject(DxfIn& in, DxfReadObject& read)
 {
+    ZcDbDatabase& db = in.database();
     ZcDbObject* o = read.object.get();
     ZcDbObjectId id;
+    ZcDbObjectId holder;
+    if (!read.handle.isNull() && db.getObjectId(holder, read.handle) == Zcad::eOk) {
+        // References that follow name the object that gave the handle last, as other readers
+        // take them: a table's head and a record giving one handle would swap otherwise.
+        db.moveToFreshHandle(holder);
+        in.reader().warn(read.line, "handle " + read.handle.text() + " of " + PrintableInput(dxfTypeName(o)) +
+                                        " was given before, to " + PrintableInput(dxfTypeName(holder.slot()->object.get())) +
+                                        ", which takes handle " + holder.handle().text());
+    }
     if (read.handle.isNull() || db.addZcDbObjectWithHandle(id, o, read.handle) != Zcad::eOk)
         db.addZcDbObject(id, o);
     read.object.release();

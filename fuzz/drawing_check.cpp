@@ -40,9 +40,17 @@ Error WriteReadWrite(const ZcDbDatabase& db)
             return NotOneLine("writing", first.error());
         return Error("a drawing that was read cannot be written: " + first.error().text());
     }
-    const Expected<std::unique_ptr<ZcDbDatabase>> again = readDxfText(*first, kFileName);
+    std::string warning;
+    const Expected<std::unique_ptr<ZcDbDatabase>> again =
+        readDxfText(*first, kFileName, {}, [&warning](const Error& w) {
+            if (warning.empty())
+                warning = w.text();
+        });
     if (!again.ok())
         return Error("the written drawing cannot be read: " + again.error().text());
+    // What was repaired on reading is not written: the output is well formed.
+    if (!warning.empty())
+        return Error("the written drawing, read again, gives " + warning);
     const Expected<std::string> second = writeDxfText(**again, kFileName);
     if (!second.ok())
         return Error("the written drawing, read again, cannot be written: " + second.error().text());
@@ -67,7 +75,14 @@ Error DrawSmall(const ZcDbDatabase& db)
 
 Error DrawingCheckFailure(std::string_view bytes)
 {
-    const Expected<std::unique_ptr<ZcDbDatabase>> loaded = readDxfText(std::string(bytes), kFileName);
+    Error warning;
+    const Expected<std::unique_ptr<ZcDbDatabase>> loaded =
+        readDxfText(std::string(bytes), kFileName, {}, [&warning](const Error& w) {
+            if (!warning.failed())
+                warning = NotOneLine("reading", w);
+        });
+    if (warning.failed())
+        return warning;
     if (!loaded.ok())
         return NotOneLine("reading", loaded.error());
     if (Error failure = WriteReadWrite(**loaded); failure.failed())

@@ -79,7 +79,7 @@ Zcad::ErrorStatus ZcDbDatabase::moveToFreshHandle(ZcDbObjectId id)
         ++nextHandle_;
     byHandle_.erase(slot->handle.value());
     slot->handle = ZcDbHandle(nextHandle_);
-    byHandle_.emplace(nextHandle_, slot);
+    byHandle_.emplace(nextHandle_++, slot);
     return Zcad::eOk;
 }
 

@@ -193,6 +193,11 @@ void SectionReader::readHeader()
 void SectionReader::readHeaderVariable(const DxfTag& name)
 {
     const DxfTag* next = reader_.peek();
+    // Other readers skip a comment: kept before the variable, it does not part it from its value.
+    for (DxfTag comment; next && next->code == 999; next = reader_.peek()) {
+        reader_.next(comment);
+        db_.headerTags().push_back({999, std::string(comment.value)});
+    }
     if (!next || next->code == 0 || next->code == 9) {
         reader_.warn(name.line + 1, "the header variable " + QuotedInput(name.value) + " has no value: dropped");
         return;

@@ -110,6 +110,19 @@ INSTANTIATE_TEST_SUITE_P(
                "LUNITS\n"}),
     [](const auto& info) { return info.param.name; });
 
+// Other readers skip comments: one between a variable and its value would leave the variable
+// without a value for them.
+TEST(Repairs, ACommentInsideAHeaderVariableDoesNotPartItFromItsValue)
+{
+    std::vector<std::string> warnings;
+    const auto read = readCollecting(headerWith("  9\n$INSUNITS\n999\nmetres\n 70\n6\n"), warnings);
+    ASSERT_TRUE(read.ok()) << read.error().text();
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+    const Expected<std::string> written = writeDxfText(**read, "out.dxf");
+    ASSERT_TRUE(written.ok());
+    EXPECT_NE(written->find("  9\n$INSUNITS\n 70\n6\n"), std::string::npos) << *written;
+}
+
 TEST(Repairs, ValuesOfWhatIsModelledStillStopTheReading)
 {
     const auto read = readDxfText(drawingWith("ENTITIES", "  0\nLINE\n  8\n0\n 40\nnan\n 62\nnan\n"), "plan.dxf");

@@ -98,8 +98,9 @@ def main():
                     if message is None:
                         continue
                     rejected += 1
-                    shutil.copy(path, os.path.join(args.rejects, name + ".dxf"))
-                    with open(os.path.join(args.rejects, name + ".txt"), "w") as f:
+                    stem = os.path.join(args.rejects, os.path.splitext(name)[0])
+                    shutil.copy(path, stem + ".dxf")
+                    with open(stem + ".txt", "w") as f:
                         f.write(f"ezdxf: {message} (reading the output of marvo convert; "
                                 "ezdxf reads this input)\n")
                     print(f"ezdxf refuses marvo's output of {path}: {message}", flush=True)

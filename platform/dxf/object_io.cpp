@@ -95,6 +95,19 @@ bool repeatsField(const DxfClass& cls, int part, int code, const std::bitset<64>
     return false;
 }
 
+// Whether a group of an entity's common part (layer, linetype, colour …), met in a later part,
+// repeats one the common part gave. Other readers take such a group for the common one when that
+// part lacks it: kept, it would take the place of a default the writer leaves out.
+bool repeatsCommonField(const DxfClass& cls, int part, int code, const std::bitset<64>& seen)
+{
+    if (part <= 0 || cls.parts.empty() || std::string_view(cls.parts[0]) != "AcDbEntity")
+        return false;
+    for (std::size_t i = 0; i < cls.fields.size(); ++i)
+        if (cls.fields[i].part == 0 && seen[i] && cls.fields[i].claims(code))
+            return true;
+    return false;
+}
+
 int partOfMarker(const DxfClass& cls, std::string_view marker, int current)
 {
     for (std::size_t i = static_cast<std::size_t>(current + 1); i < cls.parts.size(); ++i)
@@ -200,6 +213,11 @@ DxfReadObject readGroups(DxfIn& in, const DxfClass& cls, std::string_view type,
         if (tag.code == 101)
             verbatim = embedded = true;
         const int index = verbatim ? -1 : findField(cls, part, tag.code, seen);
+        if (index < 0 && !verbatim && repeatsCommonField(cls, part, tag.code, seen)) {
+            in.reader().warn(tag.line + 1, std::string(type) + " gives group " + std::to_string(tag.code) + " " +
+                                               QuotedInput(tag.value) + " again after " + cls.parts[0] + ": dropped");
+            continue;
+        }
         if (index < 0 && !verbatim && repeatsField(cls, part, tag.code, seen))
             in.reader().fail(tag.line, std::string(type) + " gives group " + std::to_string(tag.code) +
                                            " a second time");

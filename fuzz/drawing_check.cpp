@@ -43,6 +43,10 @@ Error WriteReadWrite(const ZcDbDatabase& db)
     const Expected<std::unique_ptr<ZcDbDatabase>> again = readDxfText(*first, kFileName);
     if (!again.ok())
         return Error("the written drawing cannot be read: " + again.error().text());
+    // What was repaired on reading is not written: the output is well formed. Names that differ
+    // only in letter case are kept as read, and warned of again.
+    if ((*again)->readWarnings().size() > db.readWarnings().size())
+        return Error("the written drawing, read again, gives " + (*again)->readWarnings().back());
     const Expected<std::string> second = writeDxfText(**again, kFileName);
     if (!second.ok())
         return Error("the written drawing, read again, cannot be written: " + second.error().text());
@@ -70,6 +74,9 @@ Error DrawingCheckFailure(std::string_view bytes)
     const Expected<std::unique_ptr<ZcDbDatabase>> loaded = readDxfText(std::string(bytes), kFileName);
     if (!loaded.ok())
         return NotOneLine("reading", loaded.error());
+    for (const std::string& warning : (*loaded)->readWarnings())
+        if (Error failure = NotOneLine("reading", Error(warning)); failure.failed())
+            return failure;
     if (Error failure = WriteReadWrite(**loaded); failure.failed())
         return failure;
     return DrawSmall(**loaded);

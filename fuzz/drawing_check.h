@@ -4,6 +4,7 @@
 
 #include "platform/sys/error.h"
 
-// What any input must give: a one-line error, or a drawing that writes, reads back, writes again
-// to the same text, and draws. Returns what went wrong instead.
+// What any input must give: a one-line error, or a drawing (with one-line warnings) that writes,
+// reads back without a warning, writes again to the same text, and draws. Returns what went
+// wrong instead.
 Error DrawingCheckFailure(std::string_view bytes);

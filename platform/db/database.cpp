@@ -70,6 +70,19 @@ Zcad::ErrorStatus ZcDbDatabase::addZcDbObjectWithHandle(ZcDbObjectId& id, ZcDbOb
     return Zcad::eOk;
 }
 
+Zcad::ErrorStatus ZcDbDatabase::moveToFreshHandle(ZcDbObjectId id)
+{
+    ZcDbObjectSlot* slot = id.slot();
+    if (!slot || slot->database != this)
+        return Zcad::eInvalidInput;
+    while (byHandle_.count(nextHandle_))
+        ++nextHandle_;
+    byHandle_.erase(slot->handle.value());
+    slot->handle = ZcDbHandle(nextHandle_);
+    byHandle_.emplace(nextHandle_++, slot);
+    return Zcad::eOk;
+}
+
 Zcad::ErrorStatus ZcDbDatabase::getObjectId(ZcDbObjectId& id, ZcDbHandle handle) const
 {
     id = ZcDbObjectId();

@@ -41,6 +41,9 @@ public:
     // As above with a handle read from a file (refused when the handle holds an object).
     Zcad::ErrorStatus addZcDbObjectWithHandle(ZcDbObjectId& id, ZcDbObject* object,
                                               ZcDbHandle handle);
+    // Gives an object the next free handle and frees the one it had, for a file that gives one
+    // handle twice: the object that gives it last keeps it, as other readers take it.
+    Zcad::ErrorStatus moveToFreshHandle(ZcDbObjectId id);
     // The id of a handle, nothing (null id) when the handle names no object.
     Zcad::ErrorStatus getObjectId(ZcDbObjectId& id, ZcDbHandle handle) const;
     // The id of a handle that may not be defined yet (files refer forward): creates its slot.

@@ -26,8 +26,56 @@ void DxfIn::readTagsUntil(ZcDbTags& into, std::initializer_list<int> stopCodes)
             std::find(stopCodes.begin(), stopCodes.end(), next->code) != stopCodes.end())
             break;
         reader_.next(t);
-        into.push_back({static_cast<std::int16_t>(t.code), std::string(t.value)});
+        keepAsRead(t, into);
     }
+}
+
+namespace {
+
+// The X groups of points, whose Y (code + 10) must follow (as other readers require).
+bool isPointX(int code)
+{
+    return (code >= 10 && code <= 18) || (code >= 110 && code <= 112) ||
+           (code >= 210 && code <= 213) || (code >= 1010 && code <= 1013);
+}
+
+}  // namespace
+
+void DxfIn::keepAsRead(const DxfTag& tag, const std::function<void(const DxfTag&)>& keep)
+{
+    std::vector<DxfTag> group{tag};
+    DxfTag t;
+    if (isPointX(tag.code)) {
+        if (!nextIf({tag.code + 10}, t)) {
+            reader_.warn(tag.line + 1, "expected a Y (group " + std::to_string(tag.code + 10) +
+                                           ") after the X of group " + std::to_string(tag.code) + " " +
+                                           QuotedInput(tag.value) + ": dropped");
+            return;
+        }
+        group.push_back(t);
+        if (nextIf({tag.code + 20}, t))
+            group.push_back(t);
+    }
+    bool fits = true;
+    for (const DxfTag& g : group) {
+        const std::string expected = dxfValueMisfit(g.code, g.value);
+        if (expected.empty())
+            continue;
+        reader_.warn(g.line + 1, "expected " + expected + " for group " + std::to_string(g.code) +
+                                     ", found " + QuotedInput(g.value) +
+                                     (group.size() > 1 ? ": the point is dropped" : ": dropped"));
+        fits = false;
+    }
+    if (fits)
+        for (const DxfTag& g : group)
+            keep(g);
+}
+
+void DxfIn::keepAsRead(const DxfTag& tag, ZcDbTags& into)
+{
+    keepAsRead(tag, [&into](const DxfTag& t) {
+        into.push_back({static_cast<std::int16_t>(t.code), std::string(t.value)});
+    });
 }
 
 ZcGePoint3d DxfIn::point(const DxfTag& x)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -39,8 +40,13 @@ public:
     // The next group when its code is one of the codes; consumed.
     bool nextIf(std::initializer_list<int> codes, DxfTag& tag);
     // The groups up to the next of the stop codes, extended data (1001) or the next object (0),
-    // kept as read.
+    // kept as read (as keepAsRead keeps them).
     void readTagsUntil(ZcDbTags& into, std::initializer_list<int> stopCodes);
+    // A group the database does not model, with the Y and Z that follow a point's X: handed to
+    // keep as read when it is well formed, else dropped with a warning naming the line, the
+    // group and the value, so that nothing written from it is refused by other readers.
+    void keepAsRead(const DxfTag& tag, const std::function<void(const DxfTag&)>& keep);
+    void keepAsRead(const DxfTag& tag, ZcDbTags& into);
 
     double real(const DxfTag& tag) const { return parseDxfDouble(reader_, tag); }
     double angle(const DxfTag& tag) const { return parseDxfAngle(reader_, tag); }

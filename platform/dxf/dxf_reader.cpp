@@ -72,6 +72,7 @@ private:
     DxfTag peekExpect(int code, std::string_view what);
     void readSection(const std::string& name);
     void readHeader();
+    void readHeaderVariable(const DxfTag& name);
     void readCarriedSection(const std::string& name);
     void readTables();
     void readTable(const DxfTag& start);
@@ -163,8 +164,7 @@ void SectionReader::readSection(const std::string& name)
 
 void SectionReader::readHeader()
 {
-    ZcDbTags& header = db_.headerTags();
-    header.clear();
+    db_.headerTags().clear();
     DxfTag tag;
     bool variableSeen = false;
     while (reader_.next(tag)) {
@@ -173,21 +173,55 @@ void SectionReader::readHeader()
                 reader_.fail(tag.line, "expected ENDSEC at the end of the header, found " + QuotedInput(tag.value));
             return;
         }
-        // A value belongs to the variable before it.
-        variableSeen = variableSeen || tag.code == 9;
-        if (tag.code != 999 && !variableSeen)
-            reader_.fail(tag.line, "expected a header variable (group 9), found group " + std::to_string(tag.code));
-        header.push_back({static_cast<std::int16_t>(tag.code), std::string(tag.value)});
-        if (tag.code == 9 && tag.value == "$HANDSEED") {
-            DxfTag value;
-            if (reader_.next(value)) {
-                header.push_back({static_cast<std::int16_t>(value.code), std::string(value.value)});
-                if (const auto h = ZcDbHandle::fromText(value.value))
-                    db_.setHandseed(*h);
-            }
+        if (tag.code == 999) {
+            db_.headerTags().push_back({999, std::string(tag.value)});
+            continue;
         }
+        // A value belongs to the variable before it.
+        if (tag.code != 9 && !variableSeen)
+            reader_.fail(tag.line, "expected a header variable (group 9), found group " + std::to_string(tag.code));
+        if (tag.code != 9) {
+            reader_.warn(tag.line + 1, "group " + std::to_string(tag.code) + " " + QuotedInput(tag.value) +
+                                           " belongs to no header variable: dropped");
+            continue;
+        }
+        variableSeen = true;
+        readHeaderVariable(tag);
     }
     reader_.fail(0, "the file ends inside the header, expected ENDSEC");
+}
+
+// One variable: its name and one value, or one point. Kept only whole, since other readers
+// take the group after a value for the next variable's name.
+void SectionReader::readHeaderVariable(const DxfTag& name)
+{
+    const DxfTag* next = reader_.peek();
+    // Other readers skip a comment: kept before the variable, it does not part it from its value.
+    for (DxfTag comment; next && next->code == 999; next = reader_.peek()) {
+        reader_.next(comment);
+        db_.headerTags().push_back({999, std::string(comment.value)});
+    }
+    if (!next || next->code == 0 || next->code == 9) {
+        reader_.warn(name.line + 1, "the header variable " + QuotedInput(name.value) + " has no value: dropped");
+        return;
+    }
+    DxfTag value;
+    reader_.next(value);
+    ZcDbTags groups;
+    in_.keepAsRead(value, groups);
+    if (groups.empty())
+        return;
+    if (!name.value.starts_with('$')) {
+        reader_.warn(name.line + 1, "the header variable " + QuotedInput(name.value) +
+                                        " does not start with '$': dropped");
+        return;
+    }
+    if (name.value == "$HANDSEED")
+        if (const auto h = ZcDbHandle::fromText(groups.front().value))
+            db_.setHandseed(*h);
+    ZcDbTags& header = db_.headerTags();
+    header.push_back({9, std::string(name.value)});
+    header.insert(header.end(), groups.begin(), groups.end());
 }
 
 void SectionReader::readCarriedSection(const std::string& name)
@@ -201,7 +235,7 @@ void SectionReader::readCarriedSection(const std::string& name)
         }
         if (tag.code == 0 && (tag.value == "EOF" || tag.value == "SECTION"))
             reader_.fail(tag.line, "expected ENDSEC to end section " + name);
-        section.tags.push_back({static_cast<std::int16_t>(tag.code), std::string(tag.value)});
+        in_.keepAsRead(tag, section.tags);
     }
     reader_.fail(0, "the file ends inside section " + PrintableInput(name) + ", expected ENDSEC");
 }
@@ -229,7 +263,7 @@ void SectionReader::readTable(const DxfTag& start)
         if (ZcDbSymbolTable::cast(id.slot()->object.get())->dxfName() == name)
             reader_.fail(start.line, "the table " + QuotedInput(name) + " is given a second time");
     DxfReadObject read = readDxfObject(in_, makeDxfTable(name), start.line);
-    const ZcDbObjectId tableId = addReadObject(db_, read);
+    const ZcDbObjectId tableId = addReadObject(in_, read);
     db_.addSymbolTable(tableId);
     auto* symbols = ZcDbSymbolTable::cast(tableId.slot()->object.get());
     DxfTag tag;
@@ -250,7 +284,7 @@ void SectionReader::readTable(const DxfTag& start)
             reader_.fail(tag.line, "a record of table " + PrintableInput(name) + " has no name (group 2)");
         record.owner = tableId;
         warnOfNameSpeltOtherwise(*symbols, read->getName(), tag.line);
-        symbols->addExisting(addReadObject(db_, record));
+        symbols->addExisting(addReadObject(in_, record));
     }
 }
 
@@ -317,12 +351,10 @@ void SectionReader::warnOfNameSpeltOtherwise(const ZcDbSymbolTable& table, const
     ZcDbObjectId other;
     if (table.getAt(name, other, true) != Zcad::eOk || recordName(other) == name)
         return;
-    db_.addReadWarning(Error(reader_.file(), line,
-                             "the " + PrintableInput(table.dxfName()) + " names " +
-                                 QuotedInput(recordName(other)) + " and " + QuotedInput(name) +
-                                 " differ only in letter case: both are kept as read, though "
-                                 "other programs may take them for one")
-                           .text());
+    reader_.warn(line, "the " + PrintableInput(table.dxfName()) + " names " + QuotedInput(recordName(other)) +
+                           " and " + QuotedInput(name) +
+                           " differ only in letter case: both are kept as read, though other programs may "
+                           "take them for one");
 }
 
 // The record a BLOCK fills: the one of its name, found without regard to case as references
@@ -362,12 +394,12 @@ void SectionReader::readBlock(const DxfTag& start)
     block.close();
     begin.owner = blockId;
     auto* record = ZcDbBlockTableRecord::cast(blockId.slot()->object.get());
-    record->setBlockBeginId(addReadObject(db_, begin));
+    record->setBlockBeginId(addReadObject(in_, begin));
     readEntities(blockId, "ENDBLK");
     const DxfTag endTag = expect(0, "ENDBLK");
     DxfReadObject end = readDxfObject(in_, "ENDBLK", DxfCarriedKind::kEntity, endTag.line);
     end.owner = blockId;
-    record->setBlockEndId(addReadObject(db_, end));
+    record->setBlockEndId(addReadObject(in_, end));
 }
 
 ZcDbObjectId SectionReader::layoutBlockFor(const DxfReadObject& read) const
@@ -402,7 +434,7 @@ void SectionReader::readEntities(ZcDbObjectId fixedBlock, std::string_view stop)
         const bool part = ZcDbAttribute::cast(o) || tag.value == "VERTEX" || ZcDbSequenceEnd::cast(o);
         if (part && sequenceOwner) {
             read.owner = sequenceOwner->objectId();
-            const ZcDbObjectId id = addReadObject(db_, read);
+            const ZcDbObjectId id = addReadObject(in_, read);
             auto* insert = ZcDbBlockReference::cast(sequenceOwner);
             if (insert && ZcDbAttribute::cast(o))
                 insert->appendAttributeFromFile(id);
@@ -416,7 +448,7 @@ void SectionReader::readEntities(ZcDbObjectId fixedBlock, std::string_view stop)
         }
         const ZcDbObjectId blockId = fixedBlock.isNull() ? layoutBlockFor(read) : fixedBlock;
         read.owner = blockId;
-        const ZcDbObjectId id = addReadObject(db_, read);
+        const ZcDbObjectId id = addReadObject(in_, read);
         ZcDbBlockTableRecord::cast(blockId.slot()->object.get())->appendExistingEntity(id);
         sequenceOwner = ZcDbBlockReference::cast(o) || tag.value == "POLYLINE" ? o : nullptr;
     }
@@ -432,7 +464,7 @@ void SectionReader::readObjects()
         if (!isObjectsSectionKind(read.object.get()))
             reader_.fail(tag.line, std::string(tag.value) + " does not belong among the objects");
         const bool root = db_.objectOrder().empty() && ZcDbDictionary::cast(read.object.get());
-        const ZcDbObjectId id = addReadObject(db_, read);
+        const ZcDbObjectId id = addReadObject(in_, read);
         if (root)
             db_.setNamedObjectsDictionaryId(id);
         db_.objectOrder().push_back(id);
@@ -533,7 +565,8 @@ Error readInto(ZcDbDatabase& db, std::string text, const std::string& fileName,
         text = decodeLegacyText(text, headerValue(text, "$DWGCODEPAGE"));
     db.setVersion(version);
     try {
-        DxfTagReader reader(text, fileName, progress);
+        DxfTagReader reader(text, fileName, progress,
+                            [&db](const Error& warning) { db.addReadWarning(warning.text()); });
         SectionReader sections(reader, db);
         sections.readFile();
     } catch (const DxfReadError& e) {

@@ -60,7 +60,7 @@ ZcDbHatchEdge readEdge(DxfIn& in, int type)
         if (next->code == 72 || next->code == 97 || next->code == 0)
             break;
         in.reader().next(t);
-        e.other.push_back({static_cast<std::int16_t>(t.code), std::string(t.value)});
+        in.keepAsRead(t, e.other);
     }
     return e;
 }
@@ -190,11 +190,8 @@ struct DxfAccess::HatchCodecs {
         o.seeds_.clear();
         const auto count = in.integer(tag);
         DxfTag t;
-        for (long long i = 0; i < count && in.nextIf({10}, t); ++i) {
-            o.seeds_.push_back({10, std::string(t.value)});
-            if (in.nextIf({20}, t))
-                o.seeds_.push_back({20, std::string(t.value)});
-        }
+        for (long long i = 0; i < count && in.nextIf({10}, t); ++i)
+            in.keepAsRead(t, o.seeds_);
     }
     static void writeSeeds(DxfOut& out, const ZcDbHatch& o)
     {

@@ -53,13 +53,13 @@ struct DxfAccess::ObjectCodecs {
     // An extended record's data: every group up to the next object, as read.
     static void readData(DxfIn& in, ZcDbXrecord& o, const DxfTag& tag)
     {
-        o.data_.push_back({static_cast<std::int16_t>(tag.code), in.text(tag)});
+        in.keepAsRead(tag, o.data_);
         DxfTag t;
         while (const DxfTag* next = in.reader().peek()) {
             if (next->code == 0)
                 break;
             in.reader().next(t);
-            o.data_.push_back({static_cast<std::int16_t>(t.code), std::string(t.value)});
+            in.keepAsRead(t, o.data_);
         }
     }
     static void writeData(DxfOut& out, const ZcDbXrecord& o)

@@ -45,6 +45,8 @@ std::unique_ptr<ZcDbObject> makeCarried(DxfCarriedKind kind, std::string_view ty
     return std::make_unique<ZcDbCarriedObject>(std::string(type));
 }
 
+ZcDbTag carriedTag(const DxfTag& tag) { return {static_cast<std::int16_t>(tag.code), std::string(tag.value)}; }
+
 void readField(DxfIn& in, const DxfField& f, ZcDbObject* o, const DxfTag& tag)
 {
     switch (f.kind) {
@@ -93,6 +95,19 @@ bool repeatsField(const DxfClass& cls, int part, int code, const std::bitset<64>
     return false;
 }
 
+// Whether a group of an entity's common part (layer, linetype, colour …), met in a later part,
+// repeats one the common part gave. Other readers take such a group for the common one when that
+// part lacks it: kept, it would take the place of a default the writer leaves out.
+bool repeatsCommonField(const DxfClass& cls, int part, int code, const std::bitset<64>& seen)
+{
+    if (part <= 0 || cls.parts.empty() || std::string_view(cls.parts[0]) != "AcDbEntity")
+        return false;
+    for (std::size_t i = 0; i < cls.fields.size(); ++i)
+        if (cls.fields[i].part == 0 && seen[i] && cls.fields[i].claims(code))
+            return true;
+    return false;
+}
+
 int partOfMarker(const DxfClass& cls, std::string_view marker, int current)
 {
     for (std::size_t i = static_cast<std::size_t>(current + 1); i < cls.parts.size(); ++i)
@@ -126,7 +141,7 @@ void readAppGroup(DxfIn& in, const DxfTag& open, ZcDbObject* o, DxfReadObject& r
         } else if (xdict && t.code == 360) {
             o->setExtensionDictionary(in.reference(t));
         } else {
-            carried.push_back({kHeaderPart, {static_cast<std::int16_t>(t.code), std::string(t.value)}});
+            in.keepAsRead(t, [&carried](const DxfTag& kept) { carried.push_back({kHeaderPart, carriedTag(kept)}); });
         }
     }
     (void)result;
@@ -162,7 +177,7 @@ DxfReadObject readGroups(DxfIn& in, const DxfClass& cls, std::string_view type,
         if (tag.code == 1001 || !xdata.empty()) {
             if (tag.code < 1000)
                 in.reader().fail(tag.line, "expected extended data (group 1000 or above) after group 1001, found group " + std::to_string(tag.code));
-            xdata.push_back({static_cast<std::int16_t>(tag.code), std::string(tag.value)});
+            in.keepAsRead(tag, xdata);
             continue;
         }
         if (tag.code == handleCode && result.handle.isNull() && part < 0 && !verbatim) {
@@ -198,6 +213,11 @@ DxfReadObject readGroups(DxfIn& in, const DxfClass& cls, std::string_view type,
         if (tag.code == 101)
             verbatim = embedded = true;
         const int index = verbatim ? -1 : findField(cls, part, tag.code, seen);
+        if (index < 0 && !verbatim && repeatsCommonField(cls, part, tag.code, seen)) {
+            in.reader().warn(tag.line + 1, std::string(type) + " gives group " + std::to_string(tag.code) + " " +
+                                               QuotedInput(tag.value) + " again after " + cls.parts[0] + ": dropped");
+            continue;
+        }
         if (index < 0 && !verbatim && repeatsField(cls, part, tag.code, seen))
             in.reader().fail(tag.line, std::string(type) + " gives group " + std::to_string(tag.code) +
                                            " a second time");
@@ -205,7 +225,7 @@ DxfReadObject readGroups(DxfIn& in, const DxfClass& cls, std::string_view type,
             const std::uint8_t where = verbatim ? ZcDbCarriedTag::kUnknownPart
                                        : part < 0 ? unmarkedPart
                                                   : static_cast<std::uint8_t>(part);
-            carried.push_back({where, {static_cast<std::int16_t>(tag.code), std::string(tag.value)}});
+            in.keepAsRead(tag, [&carried, where](const DxfTag& kept) { carried.push_back({where, carriedTag(kept)}); });
             continue;
         }
         seen[static_cast<std::size_t>(index)] = true;
@@ -240,10 +260,20 @@ DxfReadObject readDxfObject(DxfIn& in, std::unique_ptr<ZcDbObject> object, int l
     return readGroups(in, cls, cls.dxfName, std::move(object), line);
 }
 
-ZcDbObjectId addReadObject(ZcDbDatabase& db, DxfReadObject& read)
+ZcDbObjectId addReadObject(DxfIn& in, DxfReadObject& read)
 {
+    ZcDbDatabase& db = in.database();
     ZcDbObject* o = read.object.get();
     ZcDbObjectId id;
+    ZcDbObjectId holder;
+    if (!read.handle.isNull() && db.getObjectId(holder, read.handle) == Zcad::eOk) {
+        // References that follow name the object that gave the handle last, as other readers
+        // take them: a table's head and a record giving one handle would swap otherwise.
+        db.moveToFreshHandle(holder);
+        in.reader().warn(read.line, "handle " + read.handle.text() + " of " + PrintableInput(dxfTypeName(o)) +
+                                        " was given before, to " + PrintableInput(dxfTypeName(holder.slot()->object.get())) +
+                                        ", which takes handle " + holder.handle().text());
+    }
     if (read.handle.isNull() || db.addZcDbObjectWithHandle(id, o, read.handle) != Zcad::eOk)
         db.addZcDbObject(id, o);
     read.object.release();

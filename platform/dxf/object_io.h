@@ -21,9 +21,9 @@ enum class DxfCarriedKind { kEntity, kObject, kRecord };
 DxfReadObject readDxfObject(DxfIn& in, std::string_view type, DxfCarriedKind carried, int line);
 // One object read into the given one, of a modelled class (a table made from its name).
 DxfReadObject readDxfObject(DxfIn& in, std::unique_ptr<ZcDbObject> object, int line);
-// Adds a read object to the drawing under its handle (a fresh one when it has none or it is
-// taken) and closes it.
-ZcDbObjectId addReadObject(ZcDbDatabase& db, DxfReadObject& read);
+// Adds a read object to the drawing under its handle (a fresh one when it has none; the object
+// that had it takes a fresh one, with a warning, when it is taken) and closes it.
+ZcDbObjectId addReadObject(DxfIn& in, DxfReadObject& read);
 
 // Writes an object or entity with all its groups.
 void writeDxfObject(DxfOut& out, const ZcDbObject* object);

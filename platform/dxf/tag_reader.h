@@ -17,11 +17,15 @@ struct DxfTag {
 // file that ends inside a group) are thrown as DxfReadError.
 // How far a reading has come: bytes read of the whole.
 using ReadProgress = std::function<void(std::size_t done, std::size_t total)>;
+// Told what the reading repaired, one line each ("plan.dxf:120: …").
+using ReadWarning = std::function<void(const Error& warning)>;
 
 class DxfTagReader {
 public:
-    DxfTagReader(std::string_view text, std::string file, ReadProgress progress = {})
-        : text_(text), file_(std::move(file)), progress_(std::move(progress))
+    DxfTagReader(std::string_view text, std::string file, ReadProgress progress = {},
+                 ReadWarning warning = {})
+        : text_(text), file_(std::move(file)), progress_(std::move(progress)),
+          warning_(std::move(warning))
     {
     }
 
@@ -31,6 +35,7 @@ public:
     const DxfTag* peek();
     const std::string& file() const { return file_; }
     [[noreturn]] void fail(int line, const std::string& message) const;
+    void warn(int line, const std::string& message) const;
 
 private:
     bool scan(DxfTag& tag);
@@ -39,6 +44,7 @@ private:
     std::string_view text_;
     std::string file_;
     ReadProgress progress_;
+    ReadWarning warning_;
     std::size_t pos_ = 0;
     int line_ = 0;
     std::size_t scanned_ = 0;
@@ -55,3 +61,6 @@ double parseDxfDouble(const DxfTagReader& reader, const DxfTag& tag);
 long long parseDxfInteger(const DxfTagReader& reader, const DxfTag& tag);
 // An angle written in degrees, in radians.
 double parseDxfAngle(const DxfTagReader& reader, const DxfTag& tag);
+// What a value must be and is not for its group code (a real number, an integer of the code's
+// width, a handle, binary data); empty when it fits. Any text fits a text group.
+std::string dxfValueMisfit(int code, std::string_view value);

@@ -95,17 +95,16 @@ bool repeatsField(const DxfClass& cls, int part, int code, const std::bitset<64>
     return false;
 }
 
-// Whether a group of an entity's common part (layer, linetype, colour …), met in a later part,
-// repeats one the common part gave. Other readers take such a group for the common one when that
-// part lacks it: kept, it would take the place of a default the writer leaves out.
-bool repeatsCommonField(const DxfClass& cls, int part, int code, const std::bitset<64>& seen)
+// The field of an entity's common part (layer, linetype, colour …) that a group met in a later
+// part belongs to; -1 when none does. Other readers take such a group for the common one.
+int commonField(const DxfClass& cls, int part, int code)
 {
     if (part <= 0 || cls.parts.empty() || std::string_view(cls.parts[0]) != "AcDbEntity")
-        return false;
+        return -1;
     for (std::size_t i = 0; i < cls.fields.size(); ++i)
-        if (cls.fields[i].part == 0 && seen[i] && cls.fields[i].claims(code))
-            return true;
-    return false;
+        if (cls.fields[i].part == 0 && cls.fields[i].claims(code))
+            return static_cast<int>(i);
+    return -1;
 }
 
 int partOfMarker(const DxfClass& cls, std::string_view marker, int current)
@@ -212,8 +211,12 @@ DxfReadObject readGroups(DxfIn& in, const DxfClass& cls, std::string_view type,
         }
         if (tag.code == 101)
             verbatim = embedded = true;
-        const int index = verbatim ? -1 : findField(cls, part, tag.code, seen);
-        if (index < 0 && !verbatim && repeatsCommonField(cls, part, tag.code, seen)) {
+        int index = verbatim ? -1 : findField(cls, part, tag.code, seen);
+        if (index < 0 && !verbatim)
+            index = commonField(cls, part, tag.code);
+        if (index >= 0 && part > 0 && cls.fields[static_cast<std::size_t>(index)].part == 0 &&
+            seen[static_cast<std::size_t>(index)]) {
+            // A second value, which the common part's default written would no longer hide.
             in.reader().warn(tag.line + 1, std::string(type) + " gives group " + std::to_string(tag.code) + " " +
                                                QuotedInput(tag.value) + " again after " + cls.parts[0] + ": dropped");
             continue;
@@ -344,10 +347,21 @@ void writeFields(DxfOut& out, const DxfClass& cls, std::uint8_t part, const ZcDb
             writeField(out, f, o);
 }
 
+// Owner groups after the first are written after the owner: before it, reading them again would
+// take one of them for the owner.
+bool isLaterOwner(const ZcDbCarriedTagView& t) { return t.part == kHeaderPart && t.tag.code == 330; }
+
 void writeCarried(DxfOut& out, const ZcDbObject* o, std::uint8_t part)
 {
     for (const ZcDbCarriedTagView& t : o->carriedTags())
-        if (t.part == part && !(out.isR12() && (t.tag.code == 100 || t.tag.code == 330)))
+        if (t.part == part && !isLaterOwner(t) && !(out.isR12() && (t.tag.code == 100 || t.tag.code == 330)))
+            out.tag(t.tag.code, t.tag.value);
+}
+
+void writeLaterOwners(DxfOut& out, const ZcDbObject* o)
+{
+    for (const ZcDbCarriedTagView& t : o->carriedTags())
+        if (isLaterOwner(t))
             out.tag(t.tag.code, t.tag.value);
 }
 
@@ -443,10 +457,12 @@ void writeDxfObject(DxfOut& out, const ZcDbObject* o)
     if (!out.isR12())
         writeOwnership(out, o);
     writeCarried(out, o, kHeaderPart);
-    if (out.isR12())
+    if (out.isR12()) {
         writeCarried(out, o, kR12Part);
-    else
+    } else {
         out.handle(330, o->ownerId());
+        writeLaterOwners(out, o);
+    }
     for (std::size_t part = 0; part < cls.parts.size(); ++part) {
         if (!out.isR12())
             out.tag(100, cls.parts[part]);

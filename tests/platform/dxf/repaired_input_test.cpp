@@ -129,6 +129,21 @@ TEST(Repairs, ACommentInsideAHeaderVariableDoesNotPartItFromItsValue)
     EXPECT_NE(written->find("  9\n$INSUNITS\n 70\n6\n"), std::string::npos) << *written;
 }
 
+// Some writers give the common groups after the entity's own marker: other readers take them.
+TEST(Repairs, ACommonGroupAfterTheEntitysOwnMarkerIsTheEntitys)
+{
+    std::vector<std::string> warnings;
+    const auto read = readCollecting(
+        drawingWith("ENTITIES", "  0\nLINE\n  5\n2A\n100\nAcDbEntity\n100\nAcDbLine\n  8\nKRAWĘDŹ\n"
+                                " 10\n0\n 20\n0\n 11\n9\n 21\n0\n"),
+        warnings);
+    ASSERT_TRUE(read.ok()) << read.error().text();
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+    const Expected<std::string> written = writeDxfText(**read, "out.dxf");
+    ASSERT_TRUE(written.ok());
+    EXPECT_NE(written->find("100\nAcDbEntity\n  8\nKRAWĘDŹ\n100\nAcDbLine\n"), std::string::npos) << *written;
+}
+
 TEST(Repairs, ValuesOfWhatIsModelledStillStopTheReading)
 {
     const auto read = readDxfText(drawingWith("ENTITIES", "  0\nLINE\n  8\n0\n 40\nnan\n 62\nnan\n"), "plan.dxf");

@@ -18,9 +18,9 @@ std::string LargePlanPath()
     return file;
 }
 
-const ZcDbDatabase* LargePlan()
+ZcDbDatabase* LargePlan()
 {
-    static const Expected<std::unique_ptr<ZcDbDatabase>> plan = readDxfFile(LargePlanPath());
+    static Expected<std::unique_ptr<ZcDbDatabase>> plan = readDxfFile(LargePlanPath());
     if (!plan.ok()) std::cerr << plan.error() << "\n";
     return plan.ok() ? plan->get() : nullptr;
 }

@@ -8,4 +8,4 @@ class ZcDbDatabase;
 // /tmp/plan.dxf), generated when missing.
 std::string LargePlanPath();
 // The plan read once; nullptr (with the reason on stderr) when it cannot be read.
-const ZcDbDatabase* LargePlan();
+ZcDbDatabase* LargePlan();

@@ -10,6 +10,7 @@
 #include "platform/db/linetype_table.h"
 #include "platform/db/regapp_table.h"
 #include "platform/db/resbuf.h"
+#include "platform/db/undo_history.h"
 #include "platform/db/text_style_table.h"
 
 const char* dxfVersionName(ZcDbDwgVersion version)
@@ -19,7 +20,7 @@ const char* dxfVersionName(ZcDbDwgVersion version)
     return kNames[static_cast<std::size_t>(version)];
 }
 
-ZcDbDatabase::ZcDbDatabase(bool buildDefaultDrawing)
+ZcDbDatabase::ZcDbDatabase(bool buildDefaultDrawing) : undoHistory_(std::make_unique<ZcDbUndoHistory>(*this))
 {
     if (buildDefaultDrawing)
         this->buildDefaultDrawing();

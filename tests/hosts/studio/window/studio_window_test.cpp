@@ -201,9 +201,9 @@ std::string ScriptedResult(const std::string& plan, const std::string& script, c
     Expected<std::unique_ptr<PluginModule>> plugin = LoadPlugin("en", document.drawing());
     if (!plugin.ok())
         return plugin.error().text();
-    const Error error = document.RunCommand([&] { RunScript(document.drawing(), script); });
+    const ScriptRun run = RunScript(document.drawing(), script);
     const std::string path = TestFile(name);
-    if (error.failed() || document.SaveAs(path).failed())
+    if (!run.completed() || document.SaveAs(path).failed())
         return "the script's drawing was not saved";
     return FileText(path);
 }

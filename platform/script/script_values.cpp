@@ -1,6 +1,5 @@
 #include "platform/script/script_values.h"
 
-
 std::string MultiLineFromScript(std::string_view typed)
 {
     std::string text;

@@ -10,7 +10,6 @@
 #include "platform/db/linetype_table.h"
 #include "platform/db/regapp_table.h"
 #include "platform/db/resbuf.h"
-#include "platform/db/undo_history.h"
 #include "platform/db/text_style_table.h"
 
 const char* dxfVersionName(ZcDbDwgVersion version)
@@ -20,7 +19,7 @@ const char* dxfVersionName(ZcDbDwgVersion version)
     return kNames[static_cast<std::size_t>(version)];
 }
 
-ZcDbDatabase::ZcDbDatabase(bool buildDefaultDrawing) : undoHistory_(std::make_unique<ZcDbUndoHistory>(*this))
+ZcDbDatabase::ZcDbDatabase(bool buildDefaultDrawing)
 {
     if (buildDefaultDrawing)
         this->buildDefaultDrawing();

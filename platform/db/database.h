@@ -20,7 +20,6 @@ class ZcDbTextStyleTable;
 class ZcDbRegAppTable;
 class ZcDbDictionary;
 class ZcDbSymbolTable;
-class ZcDbUndoHistory;
 
 // The DXF versions a drawing can have; the writer keeps the version a drawing was read with.
 enum class ZcDbDwgVersion : std::uint8_t { kR12, kR2000, kR2004, kR2007, kR2010, kR2013, kR2018 };
@@ -138,9 +137,6 @@ public:
     // eKeyNotFound when it lacks the name, eDuplicateRecordName when the drawing already has it.
     Zcad::ErrorStatus loadLineTypeFile(const std::string& name, const std::string& fileName);
 
-    // The drawing's steps of undo.
-    ZcDbUndoHistory& undoHistory() { return *undoHistory_; }
-
     // Every slot, for readers and writers that walk the whole drawing.
     const std::deque<ZcDbObjectSlot>& slots() const { return slots_; }
 
@@ -170,7 +166,6 @@ private:
     ZcCmColor cecolor_;
     int celweight_ = -1;
     double celtscale_ = 1.0;
-    std::unique_ptr<ZcDbUndoHistory> undoHistory_;
 };
 
 // The drawing the host works on; null when none is open.

@@ -13,6 +13,13 @@ ZcDbBlockReference::ZcDbBlockReference(const ZcDbBlockReference& other)
 {
 }
 
+void ZcDbBlockReference::copyLinksFrom(const ZcDbObject& source)
+{
+    const auto& reference = static_cast<const ZcDbBlockReference&>(source);
+    attributes_ = reference.attributes_;
+    seqend_ = reference.seqend_;
+}
+
 Zcad::ErrorStatus ZcDbBlockReference::setBlockTableRecord(ZcDbObjectId blockId)
 {
     return setField(block_, blockId);

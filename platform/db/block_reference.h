@@ -61,6 +61,7 @@ protected:
 
 private:
     friend struct DxfAccess;
+    void copyLinksFrom(const ZcDbObject& source) override;
     ZcGePoint3d position_;
     ZcGeScale3d scale_;
     ZcGeVector3d normal_{0, 0, 1};

@@ -80,6 +80,29 @@ ZcDbBlockTableRecord::ZcDbBlockTableRecord(const ZcDbBlockTableRecord& other)
 {
 }
 
+void ZcDbBlockTableRecord::copyLinksFrom(const ZcDbObject& source)
+{
+    const auto& record = static_cast<const ZcDbBlockTableRecord&>(source);
+    entitiesFrom_ = record.entities_.size();
+    begin_ = record.begin_;
+    end_ = record.end_;
+    layout_ = record.layout_;
+}
+
+void ZcDbBlockTableRecord::settleSwap(ZcDbObject& outgoingObject)
+{
+    auto& outgoing = static_cast<ZcDbBlockTableRecord&>(outgoingObject);
+    std::vector<ZcDbObjectId> whole = std::move(outgoing.entities_);
+    const std::size_t from = std::min(entitiesFrom_, whole.size());
+    std::vector<ZcDbObjectId> outgoingTail(whole.begin() + static_cast<std::ptrdiff_t>(from), whole.end());
+    whole.resize(from);
+    whole.insert(whole.end(), entities_.begin(), entities_.end());
+    entities_ = std::move(whole);
+    entitiesFrom_ = 0;
+    outgoing.entities_ = std::move(outgoingTail);
+    outgoing.entitiesFrom_ = from;
+}
+
 Zcad::ErrorStatus ZcDbBlockTableRecord::setOrigin(const ZcGePoint3d& origin)
 {
     return setField(origin_, origin);

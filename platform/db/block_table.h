@@ -101,9 +101,14 @@ protected:
 
 private:
     friend struct DxfAccess;
+    // A block's entities only grow, and model space holds the whole plan: an undo copy keeps
+    // their number, and the entities appended since travel with each swap.
+    void copyLinksFrom(const ZcDbObject& source) override;
+    void settleSwap(ZcDbObject& outgoing) override;
     ZcGePoint3d origin_;
     std::string comments_;
     std::string pathName_;
     std::vector<ZcDbObjectId> entities_;
+    std::size_t entitiesFrom_ = 0;  // in an undo copy: the index of entities_[0] in the whole list
     ZcDbObjectId begin_, end_, layout_;
 };

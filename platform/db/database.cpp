@@ -19,7 +19,7 @@ const char* dxfVersionName(ZcDbDwgVersion version)
     return kNames[static_cast<std::size_t>(version)];
 }
 
-ZcDbDatabase::ZcDbDatabase(bool buildDefaultDrawing)
+ZcDbDatabase::ZcDbDatabase(bool buildDefaultDrawing) : undo_(std::make_unique<ZcDbUndoHistory>(*this))
 {
     if (buildDefaultDrawing)
         this->buildDefaultDrawing();
@@ -33,15 +33,15 @@ ZcDbObjectSlot& ZcDbDatabase::newSlot(ZcDbHandle handle)
     slot.database = this;
     slot.handle = handle;
     byHandle_.emplace(handle.value(), &slot);
-    nextHandle_ = std::max(nextHandle_, handle.value() + 1);
+    vars_.nextHandle = std::max(vars_.nextHandle, handle.value() + 1);
     return slot;
 }
 
 Zcad::ErrorStatus ZcDbDatabase::addZcDbObject(ZcDbObjectId& id, ZcDbObject* object)
 {
-    while (byHandle_.count(nextHandle_))
-        ++nextHandle_;
-    return addZcDbObjectWithHandle(id, object, ZcDbHandle(nextHandle_));
+    while (byHandle_.count(vars_.nextHandle))
+        ++vars_.nextHandle;
+    return addZcDbObjectWithHandle(id, object, ZcDbHandle(vars_.nextHandle));
 }
 
 Zcad::ErrorStatus ZcDbDatabase::addZcDbObjectWithHandle(ZcDbObjectId& id, ZcDbObject* object,
@@ -67,6 +67,7 @@ Zcad::ErrorStatus ZcDbDatabase::addZcDbObjectWithHandle(ZcDbObjectId& id, ZcDbOb
         entity->layerGiven_ = true;
     object->writer_ = true;
     id = object->id_;
+    undo_->noteAdded(*slot);
     return Zcad::eOk;
 }
 
@@ -75,11 +76,11 @@ Zcad::ErrorStatus ZcDbDatabase::moveToFreshHandle(ZcDbObjectId id)
     ZcDbObjectSlot* slot = id.slot();
     if (!slot || slot->database != this)
         return Zcad::eInvalidInput;
-    while (byHandle_.count(nextHandle_))
-        ++nextHandle_;
+    while (byHandle_.count(vars_.nextHandle))
+        ++vars_.nextHandle;
     byHandle_.erase(slot->handle.value());
-    slot->handle = ZcDbHandle(nextHandle_);
-    byHandle_.emplace(nextHandle_++, slot);
+    slot->handle = ZcDbHandle(vars_.nextHandle);
+    byHandle_.emplace(vars_.nextHandle++, slot);
     return Zcad::eOk;
 }
 
@@ -104,7 +105,7 @@ ZcDbObjectId ZcDbDatabase::idForHandle(ZcDbHandle handle)
 
 void ZcDbDatabase::setHandseed(ZcDbHandle seed)
 {
-    nextHandle_ = std::max(nextHandle_, seed.value());
+    vars_.nextHandle = std::max(vars_.nextHandle, seed.value());
 }
 
 namespace {
@@ -122,40 +123,40 @@ Zcad::ErrorStatus openTable(ZcDbObjectId id, T*& table, ZcDb::OpenMode mode)
 
 Zcad::ErrorStatus ZcDbDatabase::getBlockTable(ZcDbBlockTable*& t, ZcDb::OpenMode mode) const
 {
-    return openTable(tables_.block, t, mode);
+    return openTable(vars_.tables.block, t, mode);
 }
 
 Zcad::ErrorStatus ZcDbDatabase::getLayerTable(ZcDbLayerTable*& t, ZcDb::OpenMode mode) const
 {
-    return openTable(tables_.layer, t, mode);
+    return openTable(vars_.tables.layer, t, mode);
 }
 
 Zcad::ErrorStatus ZcDbDatabase::getLinetypeTable(ZcDbLinetypeTable*& t, ZcDb::OpenMode mode) const
 {
-    return openTable(tables_.linetype, t, mode);
+    return openTable(vars_.tables.linetype, t, mode);
 }
 
 Zcad::ErrorStatus ZcDbDatabase::getTextStyleTable(ZcDbTextStyleTable*& t, ZcDb::OpenMode mode) const
 {
-    return openTable(tables_.textStyle, t, mode);
+    return openTable(vars_.tables.textStyle, t, mode);
 }
 
 Zcad::ErrorStatus ZcDbDatabase::getRegAppTable(ZcDbRegAppTable*& t, ZcDb::OpenMode mode) const
 {
-    return openTable(tables_.regApp, t, mode);
+    return openTable(vars_.tables.regApp, t, mode);
 }
 
 Zcad::ErrorStatus ZcDbDatabase::getNamedObjectsDictionary(ZcDbDictionary*& d,
                                                           ZcDb::OpenMode mode) const
 {
-    return openTable(namedObjects_, d, mode);
+    return openTable(vars_.namedObjects, d, mode);
 }
 
 ZcDbObjectId ZcDbDatabase::groupDictionaryId() const
 {
-    if (!namedObjects_.isValid())
+    if (!vars_.namedObjects.isValid())
         return {};
-    const auto* root = ZcDbDictionary::cast(namedObjects_.slot()->object.get());
+    const auto* root = ZcDbDictionary::cast(vars_.namedObjects.slot()->object.get());
     ZcDbObjectId id;
     if (root)
         root->getAt("ACAD_GROUP", id);
@@ -184,28 +185,28 @@ ZcDbObjectId blockNamed(ZcDbObjectId tableId, const char* name)
 
 ZcDbObjectId ZcDbDatabase::modelSpaceId() const
 {
-    return blockNamed(tables_.block, "*Model_Space");
+    return blockNamed(vars_.tables.block, "*Model_Space");
 }
 
 ZcDbObjectId ZcDbDatabase::paperSpaceId() const
 {
-    return blockNamed(tables_.block, "*Paper_Space");
+    return blockNamed(vars_.tables.block, "*Paper_Space");
 }
 
 void ZcDbDatabase::addSymbolTable(ZcDbObjectId tableId)
 {
-    symbolTables_.push_back(tableId);
+    vars_.symbolTables.push_back(tableId);
     const ZcDbObject* table = tableId.slot()->object.get();
     if (ZcDbBlockTable::cast(table))
-        tables_.block = tableId;
+        vars_.tables.block = tableId;
     else if (ZcDbLayerTable::cast(table))
-        tables_.layer = tableId;
+        vars_.tables.layer = tableId;
     else if (ZcDbLinetypeTable::cast(table))
-        tables_.linetype = tableId;
+        vars_.tables.linetype = tableId;
     else if (ZcDbTextStyleTable::cast(table))
-        tables_.textStyle = tableId;
+        vars_.tables.textStyle = tableId;
     else if (ZcDbRegAppTable::cast(table))
-        tables_.regApp = tableId;
+        vars_.tables.regApp = tableId;
 }
 
 Zcad::ErrorStatus ZcDbDatabase::setClayer(const char* layerName)
@@ -217,13 +218,13 @@ Zcad::ErrorStatus ZcDbDatabase::setClayer(const char* layerName)
     table->close();
     if (!found)
         return Zcad::eKeyNotFound;
-    clayer_ = InternedName(layerName);
+    vars_.clayer = InternedName(layerName);
     return Zcad::eOk;
 }
 
 std::string ZcDbDatabase::nextAnonymousName(const std::string& prefix)
 {
-    return prefix + std::to_string(++anonymousCounters_[prefix]);
+    return prefix + std::to_string(++vars_.anonymousCounters[prefix]);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/db/object.h"
 #include "platform/db/object_slot.h"
 #include "platform/db/tag.h"
+#include "platform/db/undo_history.h"
 
 class ZcDbBlockTable;
 class ZcDbLayerTable;
@@ -49,7 +50,7 @@ public:
     // The id of a handle that may not be defined yet (files refer forward): creates its slot.
     ZcDbObjectId idForHandle(ZcDbHandle handle);
 
-    ZcDbHandle handseed() const { return ZcDbHandle(nextHandle_); }
+    ZcDbHandle handseed() const { return ZcDbHandle(vars_.nextHandle); }
     // Never lowers the seed below a handle in use.
     void setHandseed(ZcDbHandle seed);
 
@@ -61,43 +62,43 @@ public:
     Zcad::ErrorStatus getNamedObjectsDictionary(ZcDbDictionary*& dict, ZcDb::OpenMode mode) const;
     Zcad::ErrorStatus getGroupDictionary(ZcDbDictionary*& dict, ZcDb::OpenMode mode) const;
 
-    ZcDbObjectId blockTableId() const { return tables_.block; }
-    ZcDbObjectId layerTableId() const { return tables_.layer; }
-    ZcDbObjectId linetypeTableId() const { return tables_.linetype; }
-    ZcDbObjectId textStyleTableId() const { return tables_.textStyle; }
-    ZcDbObjectId regAppTableId() const { return tables_.regApp; }
-    ZcDbObjectId namedObjectsDictionaryId() const { return namedObjects_; }
+    ZcDbObjectId blockTableId() const { return vars_.tables.block; }
+    ZcDbObjectId layerTableId() const { return vars_.tables.layer; }
+    ZcDbObjectId linetypeTableId() const { return vars_.tables.linetype; }
+    ZcDbObjectId textStyleTableId() const { return vars_.tables.textStyle; }
+    ZcDbObjectId regAppTableId() const { return vars_.tables.regApp; }
+    ZcDbObjectId namedObjectsDictionaryId() const { return vars_.namedObjects; }
     ZcDbObjectId groupDictionaryId() const;
     ZcDbObjectId modelSpaceId() const;
     ZcDbObjectId paperSpaceId() const;
 
     // Every symbol table of the drawing in file order, the ones not modelled included
     // (VPORT, VIEW, UCS, DIMSTYLE …).
-    const std::vector<ZcDbObjectId>& symbolTableIds() const { return symbolTables_; }
+    const std::vector<ZcDbObjectId>& symbolTableIds() const { return vars_.symbolTables; }
     // Registers a table read from a file; the five modelled ones are also remembered by kind.
     void addSymbolTable(ZcDbObjectId tableId);
-    void setNamedObjectsDictionaryId(ZcDbObjectId id) { namedObjects_ = id; }
+    void setNamedObjectsDictionaryId(ZcDbObjectId id) { vars_.namedObjects = id; }
 
     // Properties new entities take (setDatabaseDefaults).
-    const InternedName& clayer() const { return clayer_; }
+    const InternedName& clayer() const { return vars_.clayer; }
     Zcad::ErrorStatus setClayer(const char* layerName);
-    const InternedName& celtype() const { return celtype_; }
-    void setCeltype(const char* linetypeName) { celtype_ = InternedName(linetypeName); }
-    const ZcCmColor& cecolor() const { return cecolor_; }
-    void setCecolor(const ZcCmColor& c) { cecolor_ = c; }
-    int celweight() const { return celweight_; }
-    void setCelweight(int lw) { celweight_ = lw; }
-    double celtscale() const { return celtscale_; }
-    void setCeltscale(double s) { celtscale_ = s; }
-    const InternedName& textstyle() const { return textstyle_; }
-    void setTextstyle(const char* styleName) { textstyle_ = InternedName(styleName); }
+    const InternedName& celtype() const { return vars_.celtype; }
+    void setCeltype(const char* linetypeName) { vars_.celtype = InternedName(linetypeName); }
+    const ZcCmColor& cecolor() const { return vars_.cecolor; }
+    void setCecolor(const ZcCmColor& c) { vars_.cecolor = c; }
+    int celweight() const { return vars_.celweight; }
+    void setCelweight(int lw) { vars_.celweight = lw; }
+    double celtscale() const { return vars_.celtscale; }
+    void setCeltscale(double s) { vars_.celtscale = s; }
+    const InternedName& textstyle() const { return vars_.textstyle; }
+    void setTextstyle(const char* styleName) { vars_.textstyle = InternedName(styleName); }
 
     // Header variables as read ($NAME followed by its groups), kept in order; those the database
     // models (handle seed, version, code page) are updated when written.
-    ZcDbTags& headerTags() { return header_; }
-    const ZcDbTags& headerTags() const { return header_; }
-    ZcDbDwgVersion version() const { return version_; }
-    void setVersion(ZcDbDwgVersion v) { version_ = v; }
+    ZcDbTags& headerTags() { return vars_.header; }
+    const ZcDbTags& headerTags() const { return vars_.header; }
+    ZcDbDwgVersion version() const { return vars_.version; }
+    void setVersion(ZcDbDwgVersion v) { vars_.version = v; }
 
     // Sections carried whole (CLASSES, THUMBNAILIMAGE, ACDSDATA …): name and tags.
     struct CarriedSection {
@@ -108,8 +109,8 @@ public:
     const std::vector<CarriedSection>& carriedSections() const { return sections_; }
 
     // Objects of the OBJECTS section that no dictionary reaches are kept in file order here.
-    std::vector<ZcDbObjectId>& objectOrder() { return objectOrder_; }
-    const std::vector<ZcDbObjectId>& objectOrder() const { return objectOrder_; }
+    std::vector<ZcDbObjectId>& objectOrder() { return vars_.objectOrder; }
+    const std::vector<ZcDbObjectId>& objectOrder() const { return vars_.objectOrder; }
 
     // What reading the drawing's file noticed without refusing it, one line each
     // ("plan.dxf:120: …"), for the host to show.
@@ -137,6 +138,10 @@ public:
     // eKeyNotFound when it lacks the name, eDuplicateRecordName when the drawing already has it.
     Zcad::ErrorStatus loadLineTypeFile(const std::string& name, const std::string& fileName);
 
+    // The changes of the drawing as steps of undo.
+    ZcDbUndoHistory& undoHistory() { return *undo_; }
+    const ZcDbUndoHistory& undoHistory() const { return *undo_; }
+
     // Every slot, for readers and writers that walk the whole drawing.
     const std::deque<ZcDbObjectSlot>& slots() const { return slots_; }
 
@@ -146,26 +151,34 @@ private:
 
     struct Tables {
         ZcDbObjectId block, layer, linetype, textStyle, regApp;
+        bool operator==(const Tables&) const = default;
     };
+    // What the drawing holds beside its objects and may change with them: undo keeps it whole.
+    struct Variables {
+        std::uint64_t nextHandle = 1;
+        Tables tables;
+        std::vector<ZcDbObjectId> symbolTables;
+        ZcDbObjectId namedObjects;
+        std::vector<ZcDbObjectId> objectOrder;
+        ZcDbTags header;
+        ZcDbDwgVersion version = ZcDbDwgVersion::kR2013;
+        std::unordered_map<std::string, int> anonymousCounters;
+        InternedName clayer{"0"};
+        InternedName celtype{"ByLayer"};
+        InternedName textstyle{"Standard"};
+        ZcCmColor cecolor;
+        int celweight = -1;
+        double celtscale = 1.0;
+        bool operator==(const Variables&) const = default;
+    };
+    friend class ZcDbUndoHistory;
 
     std::deque<ZcDbObjectSlot> slots_;
     std::unordered_map<std::uint64_t, ZcDbObjectSlot*> byHandle_;
-    std::uint64_t nextHandle_ = 1;
-    Tables tables_;
-    std::vector<ZcDbObjectId> symbolTables_;
-    ZcDbObjectId namedObjects_;
-    std::vector<ZcDbObjectId> objectOrder_;
-    ZcDbTags header_;
+    Variables vars_;
     std::vector<CarriedSection> sections_;
     std::vector<std::string> readWarnings_;
-    ZcDbDwgVersion version_ = ZcDbDwgVersion::kR2013;
-    std::unordered_map<std::string, int> anonymousCounters_;
-    InternedName clayer_{"0"};
-    InternedName celtype_{"ByLayer"};
-    InternedName textstyle_{"Standard"};
-    ZcCmColor cecolor_;
-    int celweight_ = -1;
-    double celtscale_ = 1.0;
+    std::unique_ptr<ZcDbUndoHistory> undo_;
 };
 
 // The drawing the host works on; null when none is open.

@@ -102,7 +102,7 @@ ZcDbObjectId addDictionary(ZcDbDatabase& db, ZcDbObjectId parent, const char* ke
 
 void ZcDbDatabase::buildDefaultDrawing()
 {
-    header_ = {{9, "$DWGCODEPAGE"}, {3, "ANSI_1252"}, {9, "$INSUNITS"}, {70, "6"},
+    vars_.header = {{9, "$DWGCODEPAGE"}, {3, "ANSI_1252"}, {9, "$INSUNITS"}, {70, "6"},
                {9, "$MEASUREMENT"}, {70, "1"}};
     struct TableKind {
         const char* dxfName;
@@ -126,32 +126,32 @@ void ZcDbDatabase::buildDefaultDrawing()
     vport->setCarriedTags(verbatim({{100, "AcDbSymbolTableRecord"}, {100, "AcDbViewportTableRecord"},
                                     {2, "*Active"}, {70, "0"}, {12, "0.0"}, {22, "0.0"},
                                     {40, "1000.0"}, {41, "1.34"}}));
-    addRecord(symbolTables_[0], std::move(vport), "*Active");
+    addRecord(vars_.symbolTables[0], std::move(vport), "*Active");
     auto dimstyle = std::make_unique<ZcDbCarriedRecord>("DIMSTYLE");
     dimstyle->setCarriedTags(verbatim({{100, "AcDbSymbolTableRecord"},
                                        {100, "AcDbDimStyleTableRecord"}, {2, "Standard"},
                                        {70, "0"}}));
-    addRecord(symbolTables_[7], std::move(dimstyle), "Standard");
+    addRecord(vars_.symbolTables[7], std::move(dimstyle), "Standard");
 
     for (const char* name : {"ByBlock", "ByLayer", "Continuous"}) {
         auto ltype = std::make_unique<ZcDbLinetypeTableRecord>();
         if (std::string(name) == "Continuous")
             ltype->setComments("Solid line");
-        addRecord(tables_.linetype, std::move(ltype), name);
+        addRecord(vars_.tables.linetype, std::move(ltype), name);
     }
-    addRecord(tables_.layer, std::make_unique<ZcDbLayerTableRecord>(), "0");
+    addRecord(vars_.tables.layer, std::make_unique<ZcDbLayerTableRecord>(), "0");
     auto style = std::make_unique<ZcDbTextStyleTableRecord>();
     style->setFileName("txt");
-    addRecord(tables_.textStyle, std::move(style), "Standard");
-    addRecord(tables_.regApp, std::make_unique<ZcDbRegAppTableRecord>(), "ACAD");
+    addRecord(vars_.tables.textStyle, std::move(style), "Standard");
+    addRecord(vars_.tables.regApp, std::make_unique<ZcDbRegAppTableRecord>(), "ACAD");
 
-    const ZcDbObjectId model = addBlock(*this, tables_.block, "*Model_Space");
-    const ZcDbObjectId paper = addBlock(*this, tables_.block, "*Paper_Space");
+    const ZcDbObjectId model = addBlock(*this, vars_.tables.block, "*Model_Space");
+    const ZcDbObjectId paper = addBlock(*this, vars_.tables.block, "*Paper_Space");
 
     auto root = std::make_unique<ZcDbDictionary>();
-    namedObjects_ = addObject(*this, std::move(root), {});
-    addDictionary(*this, namedObjects_, "ACAD_GROUP");
-    const ZcDbObjectId layouts = addDictionary(*this, namedObjects_, "ACAD_LAYOUT");
+    vars_.namedObjects = addObject(*this, std::move(root), {});
+    addDictionary(*this, vars_.namedObjects, "ACAD_GROUP");
+    const ZcDbObjectId layouts = addDictionary(*this, vars_.namedObjects, "ACAD_LAYOUT");
     addLayout(*this, layouts, model, "Model", 0);
     addLayout(*this, layouts, paper, "Layout1", 1);
 }

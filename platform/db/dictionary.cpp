@@ -13,6 +13,11 @@ ZcDbDictionary::ZcDbDictionary(const ZcDbDictionary& other)
 {
 }
 
+void ZcDbDictionary::copyLinksFrom(const ZcDbObject& source)
+{
+    entries_ = static_cast<const ZcDbDictionary&>(source).entries_;
+}
+
 std::vector<ZcDbDictionary::Entry>::const_iterator ZcDbDictionary::find(const std::string& key) const
 {
     const std::string wanted = symbolKey(key);

@@ -81,6 +81,7 @@ protected:
 
 private:
     friend struct DxfAccess;
+    void copyLinksFrom(const ZcDbObject& source) override;
     std::vector<Entry>::const_iterator find(const std::string& key) const;
     std::string resolveKey(const std::string& key);
     std::vector<Entry> entries_;

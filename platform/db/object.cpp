@@ -23,6 +23,18 @@ ZcDbObject::ZcDbObject(const ZcDbObject& other) : carried_(other.carried_)
         extra().xdata = other.extra_->xdata;
 }
 
+std::unique_ptr<ZcDbObject> ZcDbObject::undoCopy() const
+{
+    std::unique_ptr<ZcDbObject> copy = clone();
+    copy->id_ = id_;
+    copy->ownerId_ = ownerId_;
+    copy->erased_ = erased_;
+    if (extra_)
+        copy->extra() = *extra_;
+    copy->copyLinksFrom(*this);
+    return copy;
+}
+
 ZcDbObject::Extra& ZcDbObject::extra()
 {
     if (!extra_)
@@ -81,6 +93,7 @@ Zcad::ErrorStatus openObjectRaw(ZcDbObject*& obj, ZcDbObjectId id, ZcDb::OpenMod
             return Zcad::eWasOpenForWrite;
         if (o->readers_ > 0)
             return Zcad::eWasOpenForRead;
+        o->database()->undoHistory().noteWriteOpen(*id.slot());
         o->writer_ = true;
         break;
     case ZcDb::kForNotify:
@@ -114,6 +127,8 @@ Zcad::ErrorStatus ZcDbObject::upgradeOpen()
         return Zcad::eWasOpenForWrite;
     if (readers_ != 1)
         return readers_ == 0 ? Zcad::eNotOpenForRead : Zcad::eWasOpenForRead;
+    if (id_.slot())
+        database()->undoHistory().noteWriteOpen(*id_.slot());
     readers_ = 0;
     writer_ = true;
     return Zcad::eOk;

@@ -82,6 +82,13 @@ protected:
     ZcDbObject& operator=(const ZcDbObject&) = delete;
     virtual ZcDbObject* cloneRaw() const { return new ZcDbObject(*this); }
 
+    // Undo keeps an object's whole state: what a clone copies, and the links into the drawing
+    // a clone leaves out, which each class holding some copies here.
+    virtual void copyLinksFrom(const ZcDbObject&) {}
+    // A state of the object has just replaced `outgoing` in the drawing (undo, redo): a class
+    // whose undo copy keeps less than its whole state completes it here.
+    virtual void settleSwap(ZcDbObject& /*outgoing*/) {}
+
     // The body of every setter: changes the field only when the object may be written.
     template <class T, class V>
     Zcad::ErrorStatus setField(T& field, V&& value)
@@ -94,6 +101,7 @@ protected:
 
 private:
     friend class ZcDbDatabase;
+    friend class ZcDbUndoHistory;
     friend Zcad::ErrorStatus openObjectRaw(ZcDbObject*& obj, ZcDbObjectId id, ZcDb::OpenMode mode,
                                           bool openErased);
 
@@ -104,6 +112,8 @@ private:
         std::vector<ZcDbObjectId> reactors;
     };
     Extra& extra();
+    // The whole state for undo, the object's id included; not open.
+    std::unique_ptr<ZcDbObject> undoCopy() const;
 
     ZcDbObjectId id_;
     ZcDbObjectId ownerId_;

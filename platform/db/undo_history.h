@@ -62,12 +62,8 @@ public:
     void noteWriteOpen(ZcDbObjectSlot& slot);
     void noteAdded(ZcDbObjectSlot& slot);
 
-    // The bytes a step holds, roughly: what the recorded states of its objects take.
-    std::size_t lastStepBytes() const;
-
-    struct Step;
-
 private:
+    struct Step;
     void swapStates(Step& step);
     void tell(const Step& step) const;
 

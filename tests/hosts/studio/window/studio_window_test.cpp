@@ -402,6 +402,38 @@ private Q_SLOTS:
         QCOMPARE(s.SavedAs("redo_again.dxf"), drawn);
     }
 
+    // Typed at the command prompt, U, UNDO n and REDO are the same undo as the Edit menu's, and
+    // Z zooms without touching the drawing.
+    void typedUndoRedoAndZoomGoThroughTheCommandHost()
+    {
+        auto studio = OpenStudio("");
+        QVERIFY(studio);
+        StudioAtWork& s = *studio;
+        const std::string empty = s.SavedAs("typed_empty.dxf");
+        for (const char* corner : {"0,0", "0,30"}) {
+            s.gestures.Add([&s] { s.Type("1"); });
+            s.gestures.Add([&s] { s.Type("10,0"); });
+            s.gestures.Add([&s, corner] { s.Type(corner); });
+            s.gestures.Add([&s] { s.Type("@0,10"); });
+            s.Type("M_Koszowa");
+            QVERIFY(s.gestures.Done());
+        }
+        const std::string both = s.SavedAs("typed_both.dxf");
+        s.Type("UNDO 2");
+        QCOMPARE(s.SavedAs("typed_undone.dxf"), empty);
+        QVERIFY(s.window->Document().CanRedo());
+        s.Type("REDO");
+        s.Type("redo");
+        QCOMPARE(s.SavedAs("typed_redone.dxf"), both);
+        s.Type("REDO");
+        QVERIFY(s.window->Commands().History().contains("Nothing to redo."));
+        const double before = s.window->Canvas().View().unitsPerPixel;
+        s.Type("Z");
+        QVERIFY(s.window->Canvas().View().unitsPerPixel != before);
+        QCOMPARE(s.SavedAs("typed_zoomed.dxf"), both);
+        QVERIFY(!s.window->Document().CanRedo());
+    }
+
     void thePolishBuildShowsItsDialogTexts()
     {
         auto studio = OpenStudio("examples/sample_road.dxf", "pl");

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes sample_road.dxf: a two-lane road, 7 m wide, whose axis runs 60 m east, turns left
 through 45 degrees on a 50 m curve and runs 60 m on; the axis on layer "Os", the two edges on
-layer "Krawedz". usage: make_sample_road.py [OUT.dxf]"""
+layer "Krawedz". usage: make_sample_road.py [OUT.dxf [R12]]: R12 draws the lines as old-style
+POLYLINEs."""
 import math
 import sys
 
@@ -27,13 +28,15 @@ def road_line(offset):
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "sample_road.dxf"
-    doc = ezdxf.new("R2013", units=6)
+    r12 = len(sys.argv) > 2 and sys.argv[2] == "R12"
+    doc = ezdxf.new("R12" if r12 else "R2013", units=6)
     doc.layers.add("Os", color=1)
     doc.layers.add("Krawedz", color=7)
     msp = doc.modelspace()
-    msp.add_lwpolyline(road_line(0.0), format="xyb", dxfattribs={"layer": "Os"})
+    add_polyline = msp.add_polyline2d if r12 else msp.add_lwpolyline
+    add_polyline(road_line(0.0), format="xyb", dxfattribs={"layer": "Os"})
     for offset in (HALF_WIDTH, -HALF_WIDTH):
-        msp.add_lwpolyline(road_line(offset), format="xyb", dxfattribs={"layer": "Krawedz"})
+        add_polyline(road_line(offset), format="xyb", dxfattribs={"layer": "Krawedz"})
     doc.saveas(out)
 
 

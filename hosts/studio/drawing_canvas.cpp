@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "platform/db/database.h"
 #include "platform/db/segment2d.h"
 #include "platform/render/entity_index.h"
 
@@ -92,18 +93,25 @@ DrawingCanvas::DrawingCanvas(QWidget* parent) : QWidget(parent)
 
 DrawingCanvas::~DrawingCanvas() { WaitForPicture(); }
 
-void DrawingCanvas::SetDrawing(const ZcDbDatabase* drawing, bool keepView)
+void DrawingCanvas::SetDrawing(ZcDbDatabase* drawing, bool keepView)
 {
     WaitForPicture();
-    drawing_ = drawing;
     snap_.reset();
     hovered_.reset();
-    if (keepView) {
+    if (keepView && drawing == drawing_ && index_) {
         DrawingChanged();
         return;
     }
+    drawing_ = drawing;
+    changed_.clear();
+    if (drawing)
+        drawing->undoHistory().setChangeListener([this](ZcDbObjectId id) { changed_.push_back(id); });
+    index_ = drawing_ ? std::make_shared<EntityIndex>(EntityIndex::Build(*drawing_)) : nullptr;
+    if (keepView) {
+        Redraw();
+        return;
+    }
     picture_ = {};
-    index_ = drawing_ ? std::make_shared<const EntityIndex>(EntityIndex::Build(*drawing_)) : nullptr;
     ZoomExtents();
 }
 
@@ -111,7 +119,10 @@ void DrawingCanvas::DrawingChanged()
 {
     WaitForPicture();
     hovered_.reset();
-    index_ = drawing_ ? std::make_shared<const EntityIndex>(EntityIndex::Build(*drawing_)) : nullptr;
+    if (index_ && !changed_.empty()) {
+        index_->update(*drawing_, changed_);
+        changed_.clear();
+    }
     Redraw();
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QFutureWatcher>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include "hosts/studio/snaps/entity_under_cursor.h"
 #include "hosts/studio/snaps/object_snaps.h"
 #include "hosts/studio/view_transform.h"
+#include "platform/db/object_id.h"
 
 class EntityIndex;
 
@@ -30,9 +32,10 @@ public:
     ~DrawingCanvas() override;
 
     // The drawing shown (borrowed), fitted into the canvas unless the view is kept; nullptr shows
-    // nothing.
-    void SetDrawing(const ZcDbDatabase* drawing, bool keepView = false);
-    // The drawing has changed: index and draw it again.
+    // nothing. The canvas hears of the drawing's changes from its undo history: the same drawing
+    // given again with its view kept is only brought up to date.
+    void SetDrawing(ZcDbDatabase* drawing, bool keepView = false);
+    // The drawing has changed: the index follows what changed, and the picture is drawn again.
     void DrawingChanged();
     // The view has changed or the picture is wanted again.
     void Redraw();
@@ -93,7 +96,8 @@ private:
     QPointF Pixel(const ZcGePoint2d& point) const;
 
     const ZcDbDatabase* drawing_ = nullptr;
-    std::shared_ptr<const EntityIndex> index_;  // shared with the picture being drawn
+    std::shared_ptr<EntityIndex> index_;  // shared with the picture being drawn
+    std::vector<ZcDbObjectId> changed_;  // since the index was brought up to date
     ViewTransform view_;
     // The view fits the drawing until the user pans or zooms: a resize fits it again (the canvas
     // gets its size only once the window is shown).

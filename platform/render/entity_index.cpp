@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "platform/db/database.h"
+#include "platform/db/entity.h"
 #include "platform/db/object.h"
+#include "platform/db/object_slot.h"
+#include "platform/db/sortents_table.h"
 #include "platform/render/bounds_sink.h"
 #include "platform/render/drawing_styles.h"
 #include "platform/render/drawing_walker.h"
@@ -16,6 +19,9 @@ namespace {
 constexpr double kEntitiesPerCell = 2.0;
 constexpr int kMostCellsASide = 2048;
 constexpr int kMostCellsPerEntry = 64;
+// Changed entries are tried by every query; past this many (or an eighth of all) the grid is
+// made again.
+constexpr std::size_t kMostChangedEntries = 1024;
 
 }  // namespace
 
@@ -37,6 +43,64 @@ EntityIndex EntityIndex::Build(const ZcDbDatabase& db)
     return index;
 }
 
+ZcDbObjectId EntityIndex::topLevelEntityOf(ZcDbObjectId id, ZcDbObjectId modelSpace)
+{
+    // Two steps up at most: an attribute belongs to its block reference.
+    for (int level = 0; level < 2 && id.isValid(); ++level) {
+        const ZcDbObject* object = id.slot()->object.get();
+        if (!ZcDbEntity::cast(object))
+            return {};
+        if (object->ownerId() == modelSpace)
+            return id;
+        id = object->ownerId();
+    }
+    return {};
+}
+
+void EntityIndex::update(const ZcDbDatabase& db, std::span<const ZcDbObjectId> changed)
+{
+    const ZcDbViewReading reading;
+    const auto rebuilt = [&] {
+        *this = Build(db);
+    };
+    if (changed.size() > std::max(kMostChangedEntries, entries_.size() / 8))
+        return rebuilt();
+    for (const ZcDbObjectId id : changed)
+        if (id.isValid() && ZcDbSortentsTable::cast(id.slot()->object.get()))
+            return rebuilt();
+    if (positions_.empty())
+        for (std::uint32_t i = 0; i < entries_.size(); ++i)
+            positions_.emplace(entries_[i].id, i);
+    DrawingStyles styles(db, {0, 0, 0});
+    BoundsSink sink;
+    DrawingWalker walker(styles, sink);
+    for (const ZcDbObjectId object : changed) {
+        const ZcDbObjectId id = topLevelEntityOf(object, db.modelSpaceId());
+        if (id.isNull())
+            continue;
+        walker.drawEntities({&id, 1});
+        const Box2d box = sink.takeBox();
+        const auto [position, added] = positions_.emplace(id, static_cast<std::uint32_t>(entries_.size()));
+        if (added) {
+            entries_.push_back({id, box});
+            isEverywhere_.push_back(false);
+        }
+        const std::uint32_t i = position->second;
+        entries_[i].box = box;
+        if (!id.isErased() && !isEverywhere_[i]) {
+            everywhere_.push_back(i);
+            isEverywhere_[i] = true;
+        }
+        if (!box.empty) {
+            area_.add({box.minX, box.minY});
+            area_.add({box.maxX, box.maxY});
+        }
+    }
+    widestLineweightMm_ = std::max(widestLineweightMm_, sink.widestLineweightMm());
+    if (everywhere_.size() > std::max(kMostChangedEntries, entries_.size() / 8))
+        rebuilt();
+}
+
 void EntityIndex::placeInGrid()
 {
     std::size_t bounded = 0;
@@ -52,12 +116,14 @@ void EntityIndex::placeInGrid()
                                           kEntitiesPerCell / bounded);
         cellSize_ = std::max(evenCell, side / kMostCellsASide);
     }
+    gridArea_ = area_;
     columns_ = bounded ? static_cast<int>(area_.width() / cellSize_) + 1 : 0;
     rows_ = bounded ? static_cast<int>(area_.height() / cellSize_) + 1 : 0;
 
     // Counted first, then filled: one array for all cells.
     std::vector<std::uint32_t> counts(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
     std::vector<bool> inGrid(entries_.size(), false);
+    isEverywhere_.assign(entries_.size(), false);
     for (std::uint32_t i = 0; i < entries_.size(); ++i) {
         const Box2d& box = entries_[i].box;
         const CellRange cells = box.empty ? CellRange{} : cellsOf(box);
@@ -65,6 +131,7 @@ void EntityIndex::placeInGrid()
                              (cells.lastRow - cells.firstRow + 1);
         if (box.empty || covered > kMostCellsPerEntry) {
             everywhere_.push_back(i);
+            isEverywhere_[i] = true;
             continue;
         }
         inGrid[i] = true;
@@ -89,13 +156,13 @@ EntityIndex::CellRange EntityIndex::cellsOf(const Box2d& box) const
     const auto cell = [this](double offset, int count) {
         return static_cast<int>(std::clamp(std::floor(offset / cellSize_), 0.0, count - 1.0));
     };
-    return {cell(box.minX - area_.minX, columns_), cell(box.minY - area_.minY, rows_),
-            cell(box.maxX - area_.minX, columns_), cell(box.maxY - area_.minY, rows_)};
+    return {cell(box.minX - gridArea_.minX, columns_), cell(box.minY - gridArea_.minY, rows_),
+            cell(box.maxX - gridArea_.minX, columns_), cell(box.maxY - gridArea_.minY, rows_)};
 }
 
 void EntityIndex::collectCells(const Box2d& box, std::vector<std::uint32_t>& out) const
 {
-    if (columns_ == 0 || !box.meets(area_)) return;
+    if (columns_ == 0 || !box.meets(gridArea_)) return;
     const CellRange cells = cellsOf(box);
     for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
         const std::size_t rowStart = static_cast<std::size_t>(row) * columns_;

@@ -11,6 +11,7 @@
 #include "platform/db/line.h"
 #include "platform/db/object_pointer.h"
 #include "platform/db/polyline.h"
+#include "platform/ge/matrix3d.h"
 #include "platform/dxf/dxf_reader.h"
 #include "platform/render/renderer.h"
 #include "tests/platform/render/test_drawing.h"
@@ -51,6 +52,40 @@ TEST(EntityIndex, FindsWhatMeetsTheBoxInDrawOrder)
         {"everything, in draw order", {-1000, -1000, 1000, 1000, false}, {far, near, arc, unseen}},
     };
     for (const auto& c : cases) EXPECT_EQ(index.query(c.box), c.found) << c.name;
+}
+
+// A drawing changed after the index was built: the index follows the changes it is told of.
+TEST(EntityIndex, FollowsAddedMovedAndErasedEntities)
+{
+    TestDrawing drawing;
+    const ZcDbObjectId moved = drawing.add(new ZcDbLine({0, 0, 0}, {10, 0, 0}));
+    const ZcDbObjectId erased = drawing.add(new ZcDbLine({0, 50, 0}, {10, 50, 0}));
+    const ZcDbObjectId kept = drawing.add(new ZcDbLine({0, 100, 0}, {10, 100, 0}));
+    EntityIndex index = EntityIndex::Build(drawing.db());
+
+    const ZcDbObjectId added = drawing.add(new ZcDbLine({500, 500, 0}, {510, 500, 0}));
+    {
+        ZcDbObjectPointer<ZcDbLine> line(moved, ZcDb::kForWrite);
+        line->transformBy(ZcGeMatrix3d::translation({0, 200, 0}));
+        ZcDbObjectPointer<ZcDbLine> gone(erased, ZcDb::kForWrite);
+        gone->erase();
+    }
+    index.update(drawing.db(), std::vector{added, moved, erased});
+
+    const struct {
+        const char* name;
+        Box2d box;
+        std::vector<ZcDbObjectId> found;
+    } cases[] = {
+        {"where the moved line was", {4, -1, 6, 1, false}, {}},
+        {"where it is now", {4, 199, 6, 201, false}, {moved}},
+        {"the erased line", {4, 49, 6, 51, false}, {}},
+        {"the untouched line", {4, 99, 6, 101, false}, {kept}},
+        {"the added line, beyond the grid", {504, 499, 506, 501, false}, {added}},
+        {"everything, in draw order", {-1000, -1000, 1000, 1000, false}, {moved, kept, added}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(index.query(c.box), c.found) << c.name;
+    EXPECT_GE(index.bounds().maxX, 510);
 }
 
 bool SamePixels(cairo_surface_t* a, cairo_surface_t* b)

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/db/database.h"
+#include "platform/db/object_slot.h"
+#include "platform/dxf/dxf_reader.h"
+#include "platform/dxf/dxf_writer.h"
+#include "platform/script/script_runner.h"
+#include "tests/marvo/settings/registry_file.h"
+
+namespace {
+
+constexpr const char* kR2013Plan = "examples/sample_road.dxf";
+constexpr const char* kR12Plan = "tests/marvo/undo/data/sample_road_r12.dxf";
+
+std::string SourceFile(const std::string& path)
+{
+    std::ifstream in(std::string(MARVO_SOURCE_DIR) + "/" + path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The drawing as a file; one that gained what its version cannot hold is written as R2013, as
+// a designer then saves it.
+std::string FileOf(ZcDbDatabase& drawing)
+{
+    const ZcDbDwgVersion version = drawing.version();
+    if (dxfVersionRefusal(drawing).failed())
+        drawing.setVersion(ZcDbDwgVersion::kR2013);
+    Expected<std::string> text = writeDxfText(drawing, "the drawing");
+    drawing.setVersion(version);
+    EXPECT_TRUE(text.ok()) << text.error();
+    return text.ok() ? *text : std::string();
+}
+
+// Every object of the drawing by its handle.
+std::map<std::uint64_t, ZcDbObjectId> IdsOf(const ZcDbDatabase& drawing)
+{
+    std::map<std::uint64_t, ZcDbObjectId> ids;
+    for (const ZcDbObjectSlot& slot : drawing.slots())
+        if (slot.object)
+            ids.emplace(slot.handle.value(), ZcDbObjectId(const_cast<ZcDbObjectSlot*>(&slot)));
+    return ids;
+}
+
+// Each object that was there still has its id, under its handle.
+void ExpectSameIds(const ZcDbDatabase& drawing, const std::map<std::uint64_t, ZcDbObjectId>& before)
+{
+    for (const auto& [handle, id] : before) {
+        ZcDbObjectId now;
+        EXPECT_EQ(drawing.getObjectId(now, ZcDbHandle(handle)), Zcad::eOk) << std::hex << handle;
+        EXPECT_EQ(now, id) << std::hex << handle;
+    }
+}
+
+struct Build {
+    const char* name;
+    const char* plugin;
+    const char* yes;  // the build's keyword for "Yes"
+};
+
+const Build kBuilds[] = {{"en", MARVO_PLUGIN_EN, "Yes"}, {"pl", MARVO_PLUGIN_PL, "Tak"}};
+
+struct CommandCase {
+    const char* name;
+    const char* setup;   // an example script run first, or nothing
+    std::string script;  // "{yes}" stands for the build's Yes
+};
+
+const std::string kBoard = "\ndialog text 8037 ŁEBA\ndialog check 8040 off\ndialog click 1\n50,-20\ndialog click 2\n";
+
+const CommandCase kCommands[] = {
+    {"E4", nullptr, "E4" + kBoard},
+    {"E5", nullptr, "E5" + kBoard},
+    {"E17a", nullptr, "E17a" + kBoard},
+    {"E18a", nullptr, "E18a" + kBoard},
+    {"E21", nullptr, "E21" + kBoard},
+    {"InfoTab", nullptr, "M_InfoTab\ndialog text 8008 Objazd\ndialog click 1\n30,-30\n"},
+    {"Lines", nullptr,
+     "M_Linie\ndialog select 8024 0\ndialog click 8023\npick 10,0\n0,0\n20,0\n10,-1\n10,-8\nenter\ndialog click 2\n"},
+    {"Arrows", nullptr, SourceFile("examples/arrow.txt")},
+    {"BasketCurve", nullptr, SourceFile("examples/basket_curve.txt")},
+    {"SignalHeads", nullptr,
+     "M_Swiatla\ndialog select 8046 6\ndialog click 1\n6,-4.5\n5,-4.5\n6.5,-6.5\n9.5,-6.5\nenter\ndialog click 2\n"},
+    {"Islands", nullptr, "M_Wyspy\ndialog click 1\n20,0\n40,0\ndialog click 2\n"},
+    {"Deletion", "examples/sign_boards.txt", "M_Likwidacja\nselect window 18,3.8 39,13\n"},
+    {"Kilometrage", "examples/sign_boards.txt", "M_Kilometraz\npick 30,0\nselect all\n2150\n{yes}\n"},
+    {"Erase", nullptr, "ERASE\nselect window -1,-4 61,4\n"},
+    {"Move", nullptr, "MOVE\nselect all\n0,0\n12.5,-4\n"},
+};
+
+std::string ForBuild(std::string script, const Build& build)
+{
+    if (const auto at = script.find("{yes}"); at != std::string::npos)
+        script.replace(at, 5, build.yes);
+    return script;
+}
+
+struct UndoCase {
+    CommandCase command;
+    const char* plan;
+    Build build;
+};
+
+void PrintTo(const UndoCase& c, std::ostream* out)
+{
+    *out << c.command.name << " on " << c.plan << " (" << c.build.name << ")";
+}
+
+std::string CaseName(const testing::TestParamInfo<UndoCase>& info)
+{
+    const bool r12 = std::string(info.param.plan) == kR12Plan;
+    return std::string(info.param.command.name) + (r12 ? "_R12_" : "_R2013_") + info.param.build.name;
+}
+
+std::vector<UndoCase> AllCases()
+{
+    std::vector<UndoCase> cases;
+    for (const CommandCase& command : kCommands)
+        for (const char* plan : {kR2013Plan, kR12Plan})
+            for (const Build& build : kBuilds)
+                cases.push_back({command, plan, build});
+    return cases;
+}
+
+class UndoOfACommand : public testing::TestWithParam<UndoCase> {};
+
+TEST_P(UndoOfACommand, GivesTheFileFromBeforeAndRedoTheFileFromAfterWithTheSameIds)
+{
+    const UndoCase& c = GetParam();
+    const TestRegistry registry = TestRegistry::Installed(MARVO_SOURCE_DIR "/install");
+    Expected<std::unique_ptr<ZcDbDatabase>> read = readDxfFile(std::string(MARVO_SOURCE_DIR) + "/" + c.plan);
+    ASSERT_TRUE(read.ok()) << read.error();
+    ZcDbDatabase& drawing = **read;
+    if (c.command.setup) {
+        const ScriptRun setup = RunScript(drawing, SourceFile(c.command.setup), {.plugins = {c.build.plugin}});
+        ASSERT_TRUE(setup.completed()) << setup.error;
+        drawing.undoHistory().clear();
+    }
+    const std::string before = FileOf(drawing);
+    const auto idsBefore = IdsOf(drawing);
+
+    drawing.undoHistory().beginStep();
+    const ScriptRun run = RunScript(drawing, ForBuild(c.command.script, c.build), {.plugins = {c.build.plugin}});
+    drawing.undoHistory().endStep();
+    ASSERT_TRUE(run.completed()) << run.error << "\n" << run.transcript;
+    ASSERT_EQ(drawing.undoHistory().undoSteps(), 1u) << run.transcript;
+    const std::string after = FileOf(drawing);
+    ASSERT_NE(after, before) << run.transcript;
+    const auto idsAfter = IdsOf(drawing);
+
+    ASSERT_EQ(drawing.undoHistory().undo(), Zcad::eOk);
+    EXPECT_TRUE(FileOf(drawing) == before) << "undo gives another file";
+    ExpectSameIds(drawing, idsBefore);
+    ASSERT_EQ(drawing.undoHistory().redo(), Zcad::eOk);
+    EXPECT_TRUE(FileOf(drawing) == after) << "redo gives another file";
+    ExpectSameIds(drawing, idsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, UndoOfACommand, testing::ValuesIn(AllCases()), CaseName);
+
+// A command left at once leaves a step only when it changed the file (some set up their text
+// style or layer first).
+TEST(UndoOfACommand, ACommandThatChangedNothingLeavesNoStep)
+{
+    const TestRegistry registry = TestRegistry::Installed(MARVO_SOURCE_DIR "/install");
+    const char* kCancelled[] = {
+        "E4\ndialog click 2\n",         "E21\ndialog click 2\n",      "M_InfoTab\ndialog click 2\n",
+        "M_Linie\ndialog click 2\n",    "M_Strzalki\ndialog click 2\n", "M_Koszowa\nesc\n",
+        "M_Swiatla\ndialog click 2\n",  "M_Wyspy\ndialog click 2\n",  "M_Likwidacja\nesc\n",
+        "M_Kilometraz\nesc\n",          "ERASE\nesc\n",               "MOVE\nselect all\n0,0\nesc\n",
+    };
+    for (const Build& build : kBuilds)
+        for (const char* script : kCancelled) {
+            Expected<std::unique_ptr<ZcDbDatabase>> read = readDxfFile(MARVO_SOURCE_DIR "/examples/sample_road.dxf");
+            ASSERT_TRUE(read.ok()) << read.error();
+            ZcDbDatabase& drawing = **read;
+            const std::string before = FileOf(drawing);
+            drawing.undoHistory().beginStep();
+            const ScriptRun run = RunScript(drawing, script, {.plugins = {build.plugin}});
+            drawing.undoHistory().endStep();
+            EXPECT_TRUE(run.completed()) << script << run.error;
+            const bool changed = FileOf(drawing) != before;
+            EXPECT_EQ(drawing.undoHistory().canUndo(), changed) << build.name << ": " << script;
+        }
+}
+
+}  // namespace

@@ -24,7 +24,7 @@ public:
     enum class Kind { kUnknown, kHost, kTransparent, kRegistered };
     enum class Outcome { kDone, kUnknown, kFailed };
 
-    // Transparent commands run at once, even while a command waits for an answer.
+    // A transparent command runs outside any step of undo: it must not change the drawing.
     void AddTransparentCommand(std::string name, std::function<void()> run);
 
     Kind LookUp(std::string_view name) const;

@@ -34,7 +34,7 @@ endfunction()
 # An executable that loads plug-ins: a plug-in takes the host's functions from it, so it holds
 # every object of the platform libraries and exports their symbols.
 function(marvo_plugin_host target)
-  set(platform platform_ge platform_db platform_dxf platform_ui platform_sys platform_ed platform_script)
+  set(platform platform_ge platform_db platform_dxf platform_ui platform_sys platform_ed platform_host platform_script)
   set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
   target_link_libraries(${target} PRIVATE ${platform})
   list(TRANSFORM platform REPLACE "(.+)" "$<TARGET_FILE:\\1>")

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "commands/built_in_commands.h"
 #include "hosts/marvo/common_options.h"
 #include "hosts/marvo/dxf_version_option.h"
 #include "hosts/common/plugin_host.h"
@@ -39,6 +40,7 @@ int Run(const RunRequest& request)
     if (!work.ok())
         return Fail(work.error());
     ZcDbDatabase& drawing = *work->drawing;
+    RegisterBuiltInCommands();
     const std::string scriptName = request.script == kStandardStream ? "standard input" : request.script;
     ScriptCursor cursor(*script);
     // A drawing written to standard output leaves the command window the other stream.

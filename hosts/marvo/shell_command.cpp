@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "commands/built_in_commands.h"
 #include "hosts/marvo/common_options.h"
 #include "hosts/common/plugin_host.h"
 #include "hosts/common/standard_streams.h"
@@ -127,6 +128,7 @@ int RunShell(const ShellRequest& request)
     const Expected<DrawingAtWork> work = OpenDrawingAtWork(request.drawing, request.language);
     if (!work.ok())
         return Fail(work.error());
+    RegisterBuiltInCommands();
     Shell(*work->drawing, request.drawing).Run();
     return 0;
 }

@@ -4,10 +4,10 @@
 
 #include "hosts/studio/command_line.h"
 #include "hosts/studio/drawing_canvas.h"
-#include "hosts/studio/typed_answer.h"
 #include "platform/ed/editor.h"
 #include "platform/ed/sysvar_table.h"
 #include "platform/ed/transcript.h"
+#include "platform/ed/typed_answer.h"
 #include "platform/ed/ucs.h"
 #include "platform/ge/matrix3d.h"
 
@@ -82,10 +82,7 @@ InputAnswer StudioInputSource::Next(const InputRequest& request)
     canvas_.SetInput(CanvasInput::kNone);
     // The command goes on with the drawing: no picture may be read from it meanwhile.
     canvas_.HoldPictures(true);
-    InputAnswer answer = answer_.value_or(InputAnswer::Cancel());
-    if (answer.kind == InputAnswer::Kind::Point)
-        lastPoint_ = answer.point;
-    return answer;
+    return answer_.value_or(InputAnswer::Cancel());
 }
 
 void StudioInputSource::CancelWaiting()
@@ -111,15 +108,17 @@ void StudioInputSource::Typed(const QString& line)
         EnterPressed();
         return;
     }
-    TypedAnswer typed = ReadTypedAnswer(*request_, line.toStdString(), lastPoint_);
+    TypedAnswer typed = ReadTypedAnswer(*request_, line.toStdString(), LastPoint());
     if (typed.answer) {
         Give(std::move(*typed.answer));
         return;
     }
+    const bool mouseWanted = request_->kind == InputKind::EntityPick || request_->kind == InputKind::Selection;
+    const std::string reason = "\"" + line.toStdString() + "\": " + (mouseWanted ? "pick on the drawing; " : "") + typed.reason;
     // Asked again, as the host does after a wrong answer.
     if (Transcript* transcript = GetTranscript()) {
         transcript->Answer(line.toStdString());
-        transcript->Write("\n" + typed.reason);
+        transcript->Write("\n" + reason);
         transcript->Write(request_->prompt.starts_with('\n') ? request_->prompt : "\n" + request_->prompt);
         transcript->AwaitAnswer();
     }

@@ -36,6 +36,5 @@ private:
     const InputRequest* request_ = nullptr;
     QEventLoop* loop_ = nullptr;
     std::optional<InputAnswer> answer_;
-    std::optional<ZcGePoint3d> lastPoint_;        // where "@" starts, in user coordinates
     std::vector<ZcGePoint3d> selectionPoints_;    // objects clicked while selecting
 };

@@ -10,9 +10,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "commands/built_in_commands.h"
 #include "hosts/studio/dialogs/qt_dialog_driver.h"
-#include "hosts/studio/document/drawing_layers.h"
-#include "hosts/studio/document/studio_commands.h"
 #include "hosts/studio/drawing_canvas.h"
 #include "hosts/studio/layer_list.h"
 #include "hosts/studio/studio_input_source.h"
@@ -23,17 +22,6 @@
 namespace {
 
 const QString kDrawingFilter = QObject::tr("Drawings (*.dxf *.DXF);;All files (*)");
-
-// The window's own commands at the prompt, by what a user types.
-enum class WindowCommand { kUndo, kRedo, kZoomExtents };
-struct WindowCommandName {
-    const char* name;
-    WindowCommand command;
-};
-constexpr WindowCommandName kWindowCommands[] = {
-    {"UNDO", WindowCommand::kUndo}, {"U", WindowCommand::kUndo}, {"REDO", WindowCommand::kRedo},
-    {"ZOOM", WindowCommand::kZoomExtents}, {"Z", WindowCommand::kZoomExtents},
-};
 
 QDockWidget* Dock(const QString& title, const QString& name, QWidget* content, QMainWindow* window)
 {
@@ -54,7 +42,8 @@ StudioWindow::StudioWindow(std::unique_ptr<StudioDocument> document)
       coordinates_(new QLabel(this)),
       transcript_(*commandLine_),
       input_(std::make_unique<StudioInputSource>(*canvas_, *commandLine_)),
-      dialogs_(std::make_unique<QtDialogDriver>(this))
+      dialogs_(std::make_unique<QtDialogDriver>(this)),
+      host_({document_->drawing(), *input_, transcript_, *dialogs_, document_->Commands()})
 {
     setCentralWidget(canvas_);
     addDockWidget(Qt::BottomDockWidgetArea, Dock(tr("Command line"), "command-line-dock", commandLine_, this));
@@ -73,16 +62,14 @@ StudioWindow::StudioWindow(std::unique_ptr<StudioDocument> document)
         commandLine_->Input()->insert(text);
     });
     connect(layers_, &LayerList::LayerSwitched, this, [this](const QString& name, bool on) {
-        Error error;
-        Report(document_->RunCommand([&] { error = SetLayerOn(document_->drawing(), name.toStdString(), on); }));
-        Report(error);
+        canvas_->WaitForPicture();
+        Report(document_->SetLayerOn(name.toStdString(), on));
         DrawingReplaced(true);
     });
 
-    RegisterStudioCommands();
-    SetInputSource(input_.get());
-    SetTranscript(&transcript_);
-    SetDialogDriver(dialogs_.get());
+    RegisterBuiltInCommands();
+    for (const char* zoom : {"ZOOM", "Z"})
+        document_->Commands().AddTransparentCommand(zoom, [this] { canvas_->ZoomExtents(); });
     BuildMenus();
     resize(1280, 820);
     DrawingReplaced(false);
@@ -91,13 +78,7 @@ StudioWindow::StudioWindow(std::unique_ptr<StudioDocument> document)
     commandLine_->setFocus();
 }
 
-StudioWindow::~StudioWindow()
-{
-    canvas_->WaitForPicture();
-    SetDialogDriver(nullptr);
-    SetTranscript(nullptr);
-    SetInputSource(nullptr);
-}
+StudioWindow::~StudioWindow() { canvas_->WaitForPicture(); }
 
 void StudioWindow::BuildMenus()
 {
@@ -162,7 +143,7 @@ void StudioWindow::AddPluginCommands()
     QMenu* menu = nullptr;
     QToolBar* toolbar = nullptr;
     for (const ZcEdCommand* command : zcedRegCmds()->commands()) {
-        if (command->groupName == kStudioCommandGroup)
+        if (command->groupName == kBuiltInCommandGroup)
             continue;
         const QString group = QString::fromStdString(command->groupName);
         if (!menu) {
@@ -184,10 +165,8 @@ void StudioWindow::ShowCommandPrompt()
     transcript_.Write(HostTextOf(HostText::kCommandPrompt));
     transcript_.AwaitAnswer();
     QStringList names;
-    for (const ZcEdCommand* command : zcedRegCmds()->commands())
-        names << QString::fromStdString(command->globalName);
-    for (const WindowCommandName& command : kWindowCommands)
-        names << command.name;
+    for (const std::string& name : document_->Commands().CommandNames())
+        names << QString::fromStdString(name);
     commandLine_->SetOffered(names, true);
 }
 
@@ -226,67 +205,42 @@ void StudioWindow::CommandTyped(const QString& line)
     RunCommand(line.isEmpty() ? lastCommand_ : line);
 }
 
-bool StudioWindow::RunWindowCommand(const QString& name)
-{
-    for (const WindowCommandName& command : kWindowCommands) {
-        if (name.compare(command.name, Qt::CaseInsensitive) != 0)
-            continue;
-        switch (command.command) {
-        case WindowCommand::kUndo: Undo(); break;
-        case WindowCommand::kRedo: Redo(); break;
-        case WindowCommand::kZoomExtents: canvas_->ZoomExtents(); break;
-        }
-        return true;
-    }
-    return false;
-}
-
-void StudioWindow::RunCommand(const QString& name)
+void StudioWindow::RunCommand(const QString& line)
 {
     if (running_ || input_->Waiting())
         return;
-    transcript_.Answer(name.toStdString());
-    if (name.isEmpty() || RunWindowCommand(name)) {
+    transcript_.Answer(line.toStdString());
+    CommandHost& commands = document_->Commands();
+    const QString name = line.section(' ', 0, 0, QString::SectionSkipEmpty);
+    const CommandHost::Kind kind = commands.LookUp(name.toStdString());
+    if (kind == CommandHost::Kind::kTransparent) {
+        commands.Run(line.toStdString());
         ShowCommandPrompt();
         return;
     }
-    const ZcEdCommand* command = zcedRegCmds()->lookupCmd(name.toStdString().c_str());
-    if (!command) {
-        transcript_.Write(HostTextOf(HostText::kUnknownCommand) + ("\"" + name.toStdString() + "\""));
-        ShowCommandPrompt();
-        return;
+    if (kind != CommandHost::Kind::kUnknown) {
+        lastCommand_ = name;
+        running_ = true;
+        for (QAction* action : busyDisabled_)
+            action->setEnabled(false);
+        // No picture reads the drawing while the command or the undo changes it.
+        canvas_->HoldPictures(true);
     }
-    running_ = true;
-    lastCommand_ = QString::fromStdString(command->globalName);
-    for (QAction* action : busyDisabled_)
-        action->setEnabled(false);
-    canvas_->HoldPictures(true);
-    Report(document_->RunCommand(command->function));
-    canvas_->HoldPictures(false);
-    running_ = false;
-    for (QAction* action : busyDisabled_)
-        action->setEnabled(true);
-    DrawingReplaced(true);
+    if (!line.trimmed().isEmpty() && commands.Run(line.toStdString()) == CommandHost::Outcome::kUnknown)
+        transcript_.Write(HostTextOf(HostText::kUnknownCommand) + ("\"" + line.toStdString() + "\""));
+    if (running_) {
+        canvas_->HoldPictures(false);
+        running_ = false;
+        for (QAction* action : busyDisabled_)
+            action->setEnabled(true);
+        DrawingReplaced(true);
+    }
     ShowCommandPrompt();
 }
 
-void StudioWindow::Undo()
-{
-    if (running_ || !document_->CanUndo())
-        return;
-    canvas_->WaitForPicture();
-    Report(document_->Undo());
-    DrawingReplaced(true);
-}
+void StudioWindow::Undo() { RunCommand("U"); }
 
-void StudioWindow::Redo()
-{
-    if (running_ || !document_->CanRedo())
-        return;
-    canvas_->WaitForPicture();
-    Report(document_->Redo());
-    DrawingReplaced(true);
-}
+void StudioWindow::Redo() { RunCommand("REDO"); }
 
 bool StudioWindow::OpenFile(const QString& path)
 {

@@ -7,6 +7,7 @@
 
 #include "hosts/studio/command_line.h"
 #include "hosts/studio/document/studio_document.h"
+#include "platform/host/host_scope.h"
 
 class DrawingCanvas;
 class LayerList;
@@ -18,7 +19,8 @@ class StudioInputSource;
 // The studio's main window: the canvas, the command line and the layer list docked beside it, the
 // plug-in's commands in a menu and a toolbar, the coordinates under the cursor in the status bar.
 // It is the host while it lives: the working drawing, the input source, the dialog driver and the
-// command window are its own. Each command is one step of undo.
+// command window are its own, and what is typed at the command prompt goes to the document's
+// command host, where each command is one step of undo.
 class StudioWindow : public QMainWindow {
     Q_OBJECT
 
@@ -27,13 +29,14 @@ public:
     explicit StudioWindow(std::unique_ptr<StudioDocument> document);
     ~StudioWindow() override;
 
-    // Runs a command by name as if typed at the command prompt; returns when it has ended.
-    void RunCommand(const QString& name);
+    // Runs a command line as if typed at the command prompt; returns when it has ended.
+    void RunCommand(const QString& line);
     bool CommandRunning() const { return running_; }
     DrawingCanvas& Canvas() const { return *canvas_; }
     CommandLine& Commands() const { return *commandLine_; }
     StudioInputSource& Input() const { return *input_; }
     StudioDocument& Document() const { return *document_; }
+    // U and REDO, as typed.
     void Undo();
     void Redo();
     // Opens a file in place of the drawing (asking first about unsaved changes); false when not.
@@ -50,8 +53,6 @@ private:
     void BuildViewMenu();
     void AddPluginCommands();
     void CommandTyped(const QString& line);
-    // The window's own commands typed at the prompt (UNDO, REDO, ZOOM …); false for others.
-    bool RunWindowCommand(const QString& name);
     void ShowCommandPrompt();
     void DrawingReplaced(bool keepView);
     void ShowState();
@@ -70,6 +71,7 @@ private:
     CommandLineTranscript transcript_;
     std::unique_ptr<StudioInputSource> input_;
     std::unique_ptr<QtDialogDriver> dialogs_;
+    HostScope host_;
     QList<QAction*> busyDisabled_;  // what cannot start while a command runs
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;

@@ -61,10 +61,14 @@ InputAnswer Ask(InputKind kind, const char* prompt, const double* userBase)
     const InputRequest request = MakeRequest(kind, prompt, userBase);
     for (;;) {
         InputAnswer answer = AskOnce(request);
-        if (WithinReach(answer))
-            return answer;
-        // Refused here, for every host alike: a drawing cannot hold such numbers.
-        ReportCommandError(HostTextOf(HostText::kOutOfReach) + answer.echo + HostTextOf(HostText::kReachRange));
+        if (!WithinReach(answer)) {
+            // Refused here, for every host alike: a drawing cannot hold such numbers.
+            ReportCommandError(HostTextOf(HostText::kOutOfReach) + answer.echo + HostTextOf(HostText::kReachRange));
+            continue;
+        }
+        if (answer.kind == InputAnswer::Kind::Point)
+            Editor().lastPoint = answer.point;
+        return answer;
     }
 }
 

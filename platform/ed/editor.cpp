@@ -22,6 +22,10 @@ InputSource* GetInputSource() { return Editor().source; }
 void SetTranscript(Transcript* transcript) { Editor().transcript = transcript; }
 Transcript* GetTranscript() { return Editor().transcript; }
 void SetCommandErrorListener(CommandErrorListener listener) { Editor().commandErrorListener = std::move(listener); }
+const CommandErrorListener& GetCommandErrorListener() { return Editor().commandErrorListener; }
+void SetCommandRunner(CommandRunner* runner) { Editor().commandRunner = runner; }
+CommandRunner* GetCommandRunner() { return Editor().commandRunner; }
+std::optional<ZcGePoint3d> LastPoint() { return Editor().lastPoint; }
 
 void SetViewUnitsPerPixel(double units) { Editor().viewUnitsPerPixel = units; }
 double ViewUnitsPerPixel() { return Editor().viewUnitsPerPixel; }
@@ -33,6 +37,7 @@ void ResetEditorState()
     state.initGet = {};
     state.lastKeyword.clear();
     state.selectionSets.clear();
+    state.lastPoint.reset();
     state.regenCount = 0;
     ResetHostVariables();
 }

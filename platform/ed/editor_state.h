@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct EditorState {
     // pixel counts as this much drawing.
     double viewUnitsPerPixel = 0.1;
     CommandErrorListener commandErrorListener;
+    CommandRunner* commandRunner = nullptr;
+    // Where "@" answers start: the last point any prompt was answered with, user coordinates.
+    std::optional<ZcGePoint3d> lastPoint;
 };
 
 EditorState& Editor();

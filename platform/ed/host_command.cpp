@@ -2,10 +2,7 @@
 
 #include <cstdarg>
 #include <memory>
-#include <string>
-#include <strings.h>
 
-#include "platform/ed/command_stack.h"
 #include "platform/ed/editor_state.h"
 #include "platform/ed/host_texts.h"
 
@@ -15,14 +12,6 @@ struct ChainDeleter {
     void operator()(resbuf* chain) const { zcutRelRb(chain); }
 };
 using Chain = std::unique_ptr<resbuf, ChainDeleter>;
-
-// "_.REGEN" and "_REGEN" name the same command as "REGEN" on any language's host.
-std::string CommandName(const char* text)
-{
-    std::string name = text ? text : "";
-    const auto start = name.find_first_not_of("_.'");
-    return start == std::string::npos ? std::string() : name.substr(start);
-}
 
 resbuf* NewItem(int type, va_list& args)
 {
@@ -67,17 +56,14 @@ int zcedCmd(const resbuf* items)
 {
     if (!items || items->restype != RTSTR || !items->resval.rstring)
         return RTERROR;
-    const std::string name = CommandName(items->resval.rstring);
-    if (strcasecmp(name.c_str(), "REGEN") == 0) {
-        ++Editor().regenCount;
-        WriteToTranscript(HostTextOf(HostText::kRegenerating));
-        return RTNORM;
-    }
-    const ZcEdCommand* command = zcedRegCmds()->lookupCmd(name.c_str());
-    if (!command)
-        return RTERROR;
-    command->function();
-    return RTNORM;
+    CommandRunner* runner = Editor().commandRunner;
+    return runner && runner->RunNested(items->resval.rstring) ? RTNORM : RTERROR;
+}
+
+void Regenerate()
+{
+    ++Editor().regenCount;
+    WriteToTranscript(HostTextOf(HostText::kRegenerating));
 }
 
 int RegenCount() { return Editor().regenCount; }

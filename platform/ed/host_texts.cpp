@@ -25,6 +25,14 @@ constexpr HostTextRow kRows[] = {
     {HostText::kOutOfReach, "\nValue out of range: ", "\nWartość poza zakresem: "},
     {HostText::kReachRange, " (a drawing holds coordinates, distances and sizes from -1e12 to 1e12).",
      " (rysunek mieści współrzędne, odległości i wymiary od -1e12 do 1e12)."},
+    {HostText::kNothingToUndo, "\nNothing to undo.", "\nNie ma nic do cofnięcia."},
+    {HostText::kNothingToRedo, "\nNothing to redo.", "\nNie ma nic do ponowienia."},
+    {HostText::kUndoSteps, "\nThe number of steps to undo is a whole number from 1: ",
+     "\nLiczba kroków do cofnięcia to liczba całkowita od 1: "},
+    {HostText::kCommandFailed, "\nThe command ", "\nPolecenie "},
+    {HostText::kFailedBecause, " failed: ", " nie powiodło się: "},
+    {HostText::kDrawingKept, ". The drawing is as it was before the command.",
+     ". Rysunek jest taki, jak przed poleceniem."},
 };
 
 }  // namespace

@@ -16,6 +16,12 @@ enum class HostText {
     kUnknownCommand,
     kOutOfReach,  // the typed answer follows, then kReachRange
     kReachRange,
+    kNothingToUndo,
+    kNothingToRedo,
+    kUndoSteps,      // the typed count follows
+    kCommandFailed,  // the command's name, then kFailedBecause, the reason, kDrawingKept
+    kFailedBecause,
+    kDrawingKept,
 };
 
 const char* HostTextOf(HostText text);

@@ -16,6 +16,21 @@ const char* ExpectedAnswerText(InputKind kind)
     return "";
 }
 
+std::string ExpectedAnswers(const InputRequest& request)
+{
+    std::string text = std::string("expected ") + ExpectedAnswerText(request.kind);
+    if (!request.keywords.empty()) {
+        text += request.kind == InputKind::Keyword ? " of " : " or a keyword of ";
+        for (std::size_t i = 0; i < request.keywords.size(); ++i)
+            text += (i ? "/" : "") + request.keywords[i];
+    }
+    if (request.enterAllowed)
+        text += ", enter or esc";
+    else
+        text += " or esc";
+    return text;
+}
+
 namespace {
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view start)

@@ -50,5 +50,9 @@ public:
     virtual InputAnswer Next(const InputRequest& request) = 0;
 };
 
+// What a prompt accepts, in the script language's words: "expected a point x,y[,z] or a
+// keyword of A/B, enter or esc".
+std::string ExpectedAnswers(const InputRequest& request);
+
 // The listed keyword the answer names (case-insensitive, whole or a unique start), or none.
 std::optional<std::string> MatchKeyword(const std::vector<std::string>& keywords, std::string_view answer);

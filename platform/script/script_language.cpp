@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "platform/ed/command_stack.h"
-
 namespace {
 
 constexpr std::array kLineKinds = std::to_array<LineKind>({
@@ -12,6 +10,8 @@ constexpr std::array kLineKinds = std::to_array<LineKind>({
     {"NUMBER", "a number or a distance", "2.5"},
     {"X,Y or X,Y,Z", "a point in the current user coordinate system; at a distance prompt, the distance to it",
      "10,0"},
+    {"@DX,DY or @DX,DY,DZ", "a point that far from the last point given at a prompt", "@5,-2"},
+    {"@DISTANCE<ANGLE", "a point that far from the last point, at an angle in degrees from the x axis", "@10<90"},
     {"KEYWORD", "a keyword the prompt offers, or a start of it that names only one", "Yes"},
     {"TEXT", "a text, the whole line with its blanks", "Sopot 12 km"},
     {"enter", "Enter: the prompt's default, or the end of a series of points", "enter"},
@@ -32,6 +32,8 @@ constexpr std::array kLineKinds = std::to_array<LineKind>({
     {"answer ok|cancel|yes|no|abort|retry|ignore", "presses a button of a message box; a box with OK alone needs none",
      "answer yes"},
     {"color R,G,B", "the colour chosen in the colour dialog", "color 255,0,0"},
+    {"UNDO [N] or U", "takes back the last command, or the last N, at the command prompt", "UNDO 2"},
+    {"REDO", "applies the last command taken back again, at the command prompt", "REDO"},
     {"save FILE", "writes the drawing as DXF, at the command prompt", "save plan.dxf"},
     {"help", "lists the commands and these kinds of line, at the command prompt", "help"},
 });
@@ -43,11 +45,11 @@ std::span<const LineKind> LineKinds()
     return kLineKinds;
 }
 
-std::string HelpText()
+std::string HelpText(const std::vector<std::string>& commands)
 {
     std::string text = "\nCommands:";
-    for (const ZcEdCommand* command : zcedRegCmds()->commands())
-        text += "\n  " + command->globalName;
+    for (const std::string& command : commands)
+        text += "\n  " + command;
     text += "\nLines:";
     for (const LineKind& kind : kLineKinds)
         text += "\n  " + std::string(kind.syntax) + "\n      " + kind.meaning;

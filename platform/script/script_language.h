@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 // One kind of script line: how it is written, what it does, and a line of that kind.
 struct LineKind {
@@ -13,5 +14,5 @@ struct LineKind {
 // Every kind of line the script language has, in the order a reader learns them.
 std::span<const LineKind> LineKinds();
 
-// What "help" shows: the registered commands, then the line kinds.
-std::string HelpText();
+// What "help" shows: the commands the command prompt takes, then the line kinds.
+std::string HelpText(const std::vector<std::string>& commands);

@@ -1,9 +1,10 @@
 #include "platform/script/script_runner.h"
 
 #include "platform/db/database.h"
-#include "platform/ed/command_stack.h"
-#include "platform/ed/editor.h"
 #include "platform/dxf/dxf_writer.h"
+#include "platform/ed/editor.h"
+#include "platform/host/command_host.h"
+#include "platform/host/host_scope.h"
 #include "platform/script/dialog_view.h"
 #include "platform/script/script_language.h"
 #include "platform/script/script_values.h"
@@ -14,35 +15,26 @@
 
 namespace {
 
-// Makes the drawing, the script and the command window the host's for as long as it lives.
+// The script's input and dialogs, with the caller's command host or one of its own, made the
+// host's for as long as it lives.
 class ScriptSession {
 public:
-    ScriptSession(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript,
-                  Misfit onMisfit, const ScriptWatch& watch)
+    ScriptSession(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript, Misfit onMisfit,
+                  const ScriptWatch& watch, CommandHost* commands, CommandErrorListener onCommandError)
         : source_(cursor, onMisfit, watch.prompted),
           driver_(cursor, transcript, onMisfit, watch.dialogShown),
-          previousDatabase_(zcdbWorkingDatabase())
+          commands_(commands ? *commands : own_),
+          scope_({database, source_, transcript, driver_, commands_, std::move(onCommandError)})
     {
-        zcdbSetWorkingDatabase(&database);
-        ResetEditorState();
-        SetInputSource(&source_);
-        SetTranscript(&transcript);
-        SetDialogDriver(&driver_);
     }
-    ~ScriptSession()
-    {
-        SetDialogDriver(nullptr);
-        SetTranscript(nullptr);
-        SetInputSource(nullptr);
-        zcdbSetWorkingDatabase(previousDatabase_);
-    }
-    ScriptSession(const ScriptSession&) = delete;
-    ScriptSession& operator=(const ScriptSession&) = delete;
+    CommandHost& Commands() { return commands_; }
 
 private:
     ScriptedInputSource source_;
     ScriptedDialogDriver driver_;
-    ZcDbDatabase* previousDatabase_;
+    CommandHost own_;
+    CommandHost& commands_;
+    HostScope scope_;
 };
 
 // How the lines are run: a script's or a person's.
@@ -51,6 +43,7 @@ struct LinesMode {
     OnCommandError onCommandError = OnCommandError::kKeepGoing;
     SessionFile* file = nullptr;  // a person's session saves to it
     ScriptWatch watch;
+    CommandHost* commands = nullptr;  // none: the run's own
 };
 
 // "save FILE", or in a person's session a plain "save" to the session's file.
@@ -76,12 +69,12 @@ void Save(ZcDbDatabase& database, ScriptCursor& cursor, const ScriptLine& line, 
 }
 
 void RunLine(ZcDbDatabase& database, ScriptCursor& cursor, const ScriptLine& line, Transcript& transcript,
-             const LinesMode& mode)
+             CommandHost& commands, const LinesMode& mode)
 {
     if (line.text == "enter" || line.text == "esc")
         return;
     if (line.text == "help") {
-        transcript.Write(HelpText());
+        transcript.Write(HelpText(commands.CommandNames()));
         return;
     }
     const std::vector<std::string> words = SplitWords(line.text);
@@ -89,14 +82,10 @@ void RunLine(ZcDbDatabase& database, ScriptCursor& cursor, const ScriptLine& lin
         Save(database, cursor, line, transcript, mode.file);
         return;
     }
-    const ZcEdCommand* command = words.size() == 1 ? zcedRegCmds()->lookupCmd(words[0].c_str()) : nullptr;
-    if (!command) {
-        cursor.Reject(line, "the prompt \"Command\"", "unknown command \"" + words[0] + "\"");
-        return;
-    }
-    if (mode.watch.commandStarted)
+    if (commands.LookUp(words[0]) != CommandHost::Kind::kUnknown && mode.watch.commandStarted)
         mode.watch.commandStarted(words[0]);
-    command->function();
+    if (commands.Run(line.text) == CommandHost::Outcome::kUnknown)
+        cursor.Reject(line, "the prompt \"Command\"", "unknown command \"" + line.text + "\"");
 }
 
 // The error a command reported, on one line with the script line it came on.
@@ -107,15 +96,6 @@ std::string CommandErrorText(const ScriptCursor& cursor, std::string_view text)
     const std::string_view trimmed = start == std::string_view::npos ? "" : text.substr(start, end - start + 1);
     return "line " + std::to_string(cursor.LineNumber()) + ": " + std::string(trimmed);
 }
-
-// Listens to the errors commands report for as long as it lives.
-class CommandErrorScope {
-public:
-    explicit CommandErrorScope(CommandErrorListener listener) { SetCommandErrorListener(std::move(listener)); }
-    ~CommandErrorScope() { SetCommandErrorListener(nullptr); }
-    CommandErrorScope(const CommandErrorScope&) = delete;
-    CommandErrorScope& operator=(const CommandErrorScope&) = delete;
-};
 
 // Loads the plug-ins in order; none when one fails.
 Expected<std::vector<std::unique_ptr<PluginModule>>> LoadPlugins(const std::vector<std::string>& files)
@@ -134,22 +114,20 @@ Expected<std::vector<std::unique_ptr<PluginModule>>> LoadPlugins(const std::vect
 std::vector<std::string> RunLines(ZcDbDatabase& database, ScriptCursor& cursor, Transcript& transcript,
                                   const LinesMode& mode)
 {
-    const ScriptSession session(database, cursor, transcript,
-                                mode.stopOnMisfit ? Misfit::kStopRun : Misfit::kAskAgain,
-                                mode.watch);
     std::vector<std::string> commandErrors;
-    const CommandErrorScope listening([&](std::string_view text) {
-        commandErrors.push_back(CommandErrorText(cursor, text));
-        if (mode.onCommandError == OnCommandError::kStop)
-            cursor.Fail(commandErrors.back());
-    });
+    ScriptSession session(database, cursor, transcript, mode.stopOnMisfit ? Misfit::kStopRun : Misfit::kAskAgain,
+                          mode.watch, mode.commands, [&](std::string_view text) {
+                              commandErrors.push_back(CommandErrorText(cursor, text));
+                              if (mode.onCommandError == OnCommandError::kStop)
+                                  cursor.Fail(commandErrors.back());
+                          });
     while (true) {
         transcript.Write(HostTextOf(HostText::kCommandPrompt));
         const std::optional<ScriptLine> line = cursor.Take();
         if (!line)
             break;
         transcript.Answer(line->text);
-        RunLine(database, cursor, *line, transcript, mode);
+        RunLine(database, cursor, *line, transcript, session.Commands(), mode);
         if (cursor.Failed() && mode.stopOnMisfit)
             break;
         if (cursor.Failed()) {
@@ -189,7 +167,6 @@ ScriptRun RunScript(ZcDbDatabase& database, std::string_view script, const Scrip
     ScriptCursor cursor(script);
     StringTranscript transcript;
     // In-process runs keep going: their callers read the command window.
-    const CommandLinesRun run =
-        RunCommandLines(database, cursor, transcript, OnCommandError::kKeepGoing, options.watch);
-    return {run.error, transcript.Text()};
+    RunLines(database, cursor, transcript, {true, OnCommandError::kKeepGoing, nullptr, options.watch, options.commands});
+    return {cursor.Failed() ? Error(cursor.Error()) : Error(), transcript.Text()};
 }

@@ -10,6 +10,7 @@
 #include "platform/sys/error.h"
 
 class CDialog;
+class CommandHost;
 class ZcDbDatabase;
 class Transcript;
 struct InputRequest;
@@ -35,11 +36,14 @@ struct ScriptOptions {
     // Plug-in libraries loaded (and unloaded at the end) with the drawing already current.
     std::vector<std::string> plugins;
     ScriptWatch watch = {};  // what the run meets
+    // The command host the lines go through (a studio document's, whose undo follows them);
+    // none: one of the run's own.
+    CommandHost* commands = nullptr;
 };
 
 // Runs a script against a drawing, which is the working drawing for the run. Every line at the
-// command prompt is a command name, "save FILE" (writes the drawing as DXF), "help" (lists the
-// commands and the kinds of line), "enter" or "esc".
+// command prompt is a command line (a command name; UNDO n), "save FILE" (writes the drawing as
+// DXF), "help" (lists the commands and the kinds of line), "enter" or "esc".
 ScriptRun RunScript(ZcDbDatabase& database, std::string_view script, const ScriptOptions& options = {});
 
 // What a script run does when a command reports an error on the command line.

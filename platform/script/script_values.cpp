@@ -1,41 +1,5 @@
 #include "platform/script/script_values.h"
 
-#include <charconv>
-#include <cmath>
-#include <sstream>
-
-std::optional<double> ParseNumber(std::string_view text)
-{
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-std::optional<ZcGePoint3d> ParsePoint(std::string_view text)
-{
-    double xyz[3] = {0, 0, 0};
-    int count = 0;
-    while (count < 3) {
-        const auto comma = text.find(',');
-        const std::optional<double> value = ParseNumber(text.substr(0, comma));
-        if (!value)
-            return std::nullopt;
-        xyz[count++] = *value;
-        if (comma == std::string_view::npos)
-            break;
-        text.remove_prefix(comma + 1);
-        if (count == 3)
-            return std::nullopt;  // a fourth coordinate
-    }
-    if (count < 2)
-        return std::nullopt;
-    return ZcGePoint3d(xyz[0], xyz[1], xyz[2]);
-}
-
 std::string MultiLineFromScript(std::string_view typed)
 {
     std::string text;
@@ -63,15 +27,6 @@ std::string MultiLineToScript(std::string_view text)
             typed += c;
     }
     return typed;
-}
-
-std::vector<std::string> SplitWords(std::string_view text)
-{
-    std::vector<std::string> words;
-    std::istringstream stream{std::string(text)};
-    for (std::string word; stream >> word;)
-        words.push_back(word);
-    return words;
 }
 
 namespace {

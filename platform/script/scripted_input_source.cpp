@@ -2,6 +2,7 @@
 
 #include "platform/ed/editor.h"
 #include "platform/ed/transcript.h"
+#include "platform/ed/typed_answer.h"
 #include "platform/script/script_values.h"
 
 namespace {
@@ -16,52 +17,22 @@ InputAnswer Answer(InputAnswer::Kind kind, const ScriptLine& line)
     return answer;
 }
 
-InputAnswer PointAnswer(const ZcGePoint3d& point, const ScriptLine& line)
-{
-    InputAnswer answer = Answer(InputAnswer::Kind::Point, line);
-    answer.point = point;
-    return answer;
-}
-
-// The value a line gives for the kind of prompt, none when it gives none.
-std::optional<InputAnswer> ValueAnswer(const InputRequest& request, const ScriptLine& line)
+// A pick or a selection: the script's own words for what a person does with the mouse.
+std::optional<InputAnswer> MouseAnswer(const InputRequest& request, const ScriptLine& line)
 {
     const std::vector<std::string> words = SplitWords(line.text);
-    switch (request.kind) {
-    case InputKind::Text: {
-        InputAnswer answer = Answer(InputAnswer::Kind::Text, line);
-        answer.text = line.text;
-        return answer;
-    }
-    case InputKind::Point:
-        if (const auto point = ParsePoint(line.text))
-            return PointAnswer(*point, line);
-        return std::nullopt;
-    case InputKind::Distance:
-        if (const auto number = ParseNumber(line.text)) {
-            InputAnswer answer = Answer(InputAnswer::Kind::Number, line);
-            answer.number = *number;
+    if (request.kind == InputKind::EntityPick && words.size() == 2 && words[0] == "pick")
+        if (const auto point = ParsePoint(words[1])) {
+            InputAnswer answer = Answer(InputAnswer::Kind::Point, line);
+            answer.point = *point;
             return answer;
         }
-        // A point: the distance to the base, or the first of two points.
-        if (const auto point = ParsePoint(line.text))
-            return PointAnswer(*point, line);
-        return std::nullopt;
-    case InputKind::EntityPick:
-        if (words.size() == 2 && words[0] == "pick")
-            if (const auto point = ParsePoint(words[1]))
-                return PointAnswer(*point, line);
-        return std::nullopt;
-    case InputKind::Selection:
-        if (words.size() >= 2 && words[0] == "select")
-            if (auto selection = ParseSelection({words.begin() + 1, words.end()})) {
-                InputAnswer answer = Answer(InputAnswer::Kind::Selection, line);
-                answer.selection = std::move(*selection);
-                return answer;
-            }
-        return std::nullopt;
-    case InputKind::Keyword: return std::nullopt;
-    }
+    if (request.kind == InputKind::Selection && words.size() >= 2 && words[0] == "select")
+        if (auto selection = ParseSelection({words.begin() + 1, words.end()})) {
+            InputAnswer answer = Answer(InputAnswer::Kind::Selection, line);
+            answer.selection = std::move(*selection);
+            return answer;
+        }
     return std::nullopt;
 }
 
@@ -119,26 +90,17 @@ std::optional<InputAnswer> ScriptedInputSource::Read(const InputRequest& request
         cursor_.Reject(*line, Waiting(request), "no dialog is open");
         return std::nullopt;
     }
-    if (request.kind != InputKind::Text)
+    if (request.kind == InputKind::EntityPick || request.kind == InputKind::Selection) {
         if (auto answer = KeywordAnswer(request, *line))
             return *answer;
-    if (auto answer = ValueAnswer(request, *line))
-        return *answer;
-    cursor_.Reject(*line, Waiting(request), ExpectedAnswers(request));
-    return std::nullopt;
-}
-
-std::string ExpectedAnswers(const InputRequest& request)
-{
-    std::string text = std::string("expected ") + ExpectedAnswerText(request.kind);
-    if (!request.keywords.empty()) {
-        text += request.kind == InputKind::Keyword ? " of " : " or a keyword of ";
-        for (std::size_t i = 0; i < request.keywords.size(); ++i)
-            text += (i ? "/" : "") + request.keywords[i];
+        if (auto answer = MouseAnswer(request, *line))
+            return *answer;
+        cursor_.Reject(*line, Waiting(request), ExpectedAnswers(request));
+        return std::nullopt;
     }
-    if (request.enterAllowed)
-        text += ", enter or esc";
-    else
-        text += " or esc";
-    return text;
+    // What a person types at the prompt, read as every host reads it.
+    TypedAnswer typed = ReadTypedAnswer(request, line->text, LastPoint());
+    if (!typed.answer)
+        cursor_.Reject(*line, Waiting(request), typed.reason);
+    return std::move(typed.answer);
 }

@@ -7,8 +7,9 @@
 #include "platform/ed/input_source.h"
 #include "platform/script/script_cursor.h"
 
-// Answers prompts from the script: each prompt takes one line, which must be an answer of the
-// kind waiting (see ExpectedAnswerText), a keyword of the prompt, "enter" or "esc". The end of
+// Answers prompts from the script: each prompt takes one line, which must be what a person
+// could type there (ReadTypedAnswer: a number, x,y[,z], @dx,dy, @d<angle, a keyword of the
+// prompt, a text), "pick x,y" or "select ..." for the mouse's prompts, "enter" or "esc". The end of
 // the script while a prompt waits stops the run. A line that does not fit stops it too, or, in
 // a person's session, is reported and the prompt asked again.
 class ScriptedInputSource : public InputSource {
@@ -31,7 +32,3 @@ private:
     Misfit onMisfit_;
     PromptHandler onPrompt_;
 };
-
-// What a prompt accepts, as a script line: "expected a point x,y[,z] or a keyword of A/B, enter
-// or esc".
-std::string ExpectedAnswers(const InputRequest& request);

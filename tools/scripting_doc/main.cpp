@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "commands/built_in_commands.h"
 #include "tools/scripting_doc/doc_template.h"
 
 int main(int argc, char** argv)
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
     }
     std::ostringstream text;
     text << in.rdbuf();
+    // The examples run as "marvo run" runs them, the host's built-in commands beside the plug-in's.
+    RegisterBuiltInCommands();
     const std::string document = FillTemplate(text.str(), {plugin, argv[4]});
     std::ofstream out(output, std::ios::binary);
     out << document;

@@ -1,9 +1,14 @@
 #include "hosts/studio/document/studio_document.h"
 
+#include "hosts/studio/document/drawing_layers.h"
 #include "platform/dxf/dxf_reader.h"
 #include "platform/dxf/dxf_writer.h"
 
-StudioDocument::StudioDocument() { Replace(std::make_unique<ZcDbDatabase>()); }
+StudioDocument::StudioDocument()
+{
+    Replace(std::make_unique<ZcDbDatabase>());
+    commands_.SetHistoryListener([this](HistoryMove move) { Moved(move); });
+}
 
 StudioDocument::~StudioDocument()
 {
@@ -18,8 +23,8 @@ Error StudioDocument::Open(const std::string& path)
         return opened.error();
     Replace(std::move(*opened));
     path_ = path;
-    history_.Clear();
-    revision_ = savedRevision_ = nextRevision_++;
+    position_ = 0;
+    savedPosition_ = 0;
     return {};
 }
 
@@ -51,52 +56,28 @@ Error StudioDocument::Write(const std::string& path)
     if (Error error = writeDxfFile(*drawing_, path); error.failed())
         return error;
     path_ = path;
-    savedRevision_ = revision_;
+    savedPosition_ = position_;
     return {};
 }
 
-Error StudioDocument::RunCommand(const std::function<void()>& command)
+Error StudioDocument::SetLayerOn(const std::string& name, bool on)
 {
-    Expected<DrawingSnapshot> before = TakeSnapshot(*drawing_);
-    if (!before.ok())
-        return before.error();
-    command();
-    Expected<DrawingSnapshot> after = TakeSnapshot(*drawing_);
-    if (!after.ok())
-        return after.error();
-    if (after->sameAs(*before))
-        return {};
-    const std::uint64_t revision = nextRevision_++;
-    history_.Record({std::move(*before), std::move(*after), revision_, revision});
-    revision_ = revision;
-    return {};
+    Error error;
+    commands_.RunAsStep("LAYER", [&] { error = ::SetLayerOn(*drawing_, name, on); });
+    return error;
 }
 
-Error StudioDocument::Undo() { return Step(&CommandHistory::Undo, &CommandHistory::Redo, &CommandStep::before); }
-
-Error StudioDocument::Redo() { return Step(&CommandHistory::Redo, &CommandHistory::Undo, &CommandStep::after); }
-
-Error StudioDocument::Step(HistoryMove take, HistoryMove giveBack, DrawingSnapshot CommandStep::*state)
+void StudioDocument::Moved(HistoryMove move)
 {
-    const std::optional<CommandStep> step = (history_.*take)();
-    if (!step)
-        return {};
-    const std::uint64_t revision = state == &CommandStep::before ? step->beforeRevision : step->afterRevision;
-    if (Error error = Restore((*step).*state, revision); error.failed()) {
-        (void)(history_.*giveBack)();
-        return error;
+    switch (move) {
+    case HistoryMove::kStepKept:
+        if (savedPosition_ > position_)
+            savedPosition_.reset();
+        ++position_;
+        break;
+    case HistoryMove::kUndone: --position_; break;
+    case HistoryMove::kRedone: ++position_; break;
     }
-    return {};
-}
-
-Error StudioDocument::Restore(const DrawingSnapshot& snapshot, std::uint64_t revision)
-{
-    Expected<std::unique_ptr<ZcDbDatabase>> restored = RestoreSnapshot(snapshot, path_.empty() ? "the drawing" : path_);
-    if (!restored.ok())
-        return restored.error();
-    Replace(std::move(*restored));
-    revision_ = revision;
-    return {};
 }
 
 void StudioDocument::Replace(std::unique_ptr<ZcDbDatabase> drawing)

@@ -1,18 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "hosts/studio/document/command_history.h"
 #include "platform/db/database.h"
+#include "platform/host/command_host.h"
 #include "platform/sys/error.h"
 
-// The drawing open in the studio: its file, whether it changed since it was opened or saved,
-// and undo and redo of whole commands. Its drawing is always the host's working drawing
-// (zcdbWorkingDatabase()); undo and redo replace the drawing object, so whoever keeps a pointer
-// or ids of it takes them again afterwards.
+// The drawing open in the studio: its file, the command host its commands and its undo and
+// redo go through, and whether it changed since it was opened or saved. Its drawing is always
+// the host's working drawing (zcdbWorkingDatabase()); undo and redo change it in place.
 class StudioDocument {
 public:
     // A new drawing, with no file yet.
@@ -33,37 +32,34 @@ public:
     // older than the drawing's is refused, since it would drop what the drawing holds.
     Error SaveAs(const std::string& path, ZcDbDwgVersion version);
 
-    // Runs a command as one step of undo. A command that changed nothing (a cancelled prompt)
-    // leaves no step. The error says why the drawing could not be remembered; the command has
-    // then not run.
-    Error RunCommand(const std::function<void()>& command);
-    bool CanUndo() const { return history_.CanUndo(); }
-    bool CanRedo() const { return history_.CanRedo(); }
-    // Puts the drawing back as it was before the last command; nothing when there is none.
-    Error Undo();
-    // Puts the drawing back as the undone command left it.
-    Error Redo();
+    // Where the studio's commands run, each as one step of undo.
+    CommandHost& Commands() { return commands_; }
+    // Turns a layer on or off as a step of undo of its own; the error names a layer the
+    // drawing does not have.
+    Error SetLayerOn(const std::string& name, bool on);
+    bool CanUndo() const { return drawing_->undoHistory().canUndo(); }
+    bool CanRedo() const { return drawing_->undoHistory().canRedo(); }
+    // U and REDO: false when there was nothing to take back or apply again.
+    bool Undo() { return commands_.Undo(1) == 1; }
+    bool Redo() { return commands_.Redo() == 1; }
 
     ZcDbDatabase& drawing() { return *drawing_; }
     const ZcDbDatabase& drawing() const { return *drawing_; }
     // Empty for a new drawing.
     const std::string& path() const { return path_; }
-    // Whether the commands since the last open or save left the drawing other than the file.
-    bool isModified() const { return revision_ != savedRevision_; }
+    // Whether the steps since the last open or save left the drawing other than the file.
+    bool isModified() const { return position_ != savedPosition_; }
 
 private:
-    using HistoryMove = std::optional<CommandStep> (CommandHistory::*)();
-    // Takes a step off one side of the history and puts the drawing in one of its states; the
-    // step goes back when the drawing cannot be restored.
-    Error Step(HistoryMove take, HistoryMove giveBack, DrawingSnapshot CommandStep::*state);
+    void Moved(HistoryMove move);
     void Replace(std::unique_ptr<ZcDbDatabase> drawing);
-    Error Restore(const DrawingSnapshot& snapshot, std::uint64_t revision);
     Error Write(const std::string& path);
 
     std::unique_ptr<ZcDbDatabase> drawing_;
     std::string path_;
-    CommandHistory history_;
-    std::uint64_t revision_ = 0;       // the state of the drawing; each recorded command makes a new one
-    std::uint64_t savedRevision_ = 0;  // the state the file holds
-    std::uint64_t nextRevision_ = 1;
+    CommandHost commands_;
+    // Where the drawing stands in its history: steps applied since it was opened.
+    std::int64_t position_ = 0;
+    // Where the file's state stands; none once a new step after an undo left it behind for good.
+    std::optional<std::int64_t> savedPosition_ = 0;
 };

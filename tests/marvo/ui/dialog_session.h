@@ -7,34 +7,25 @@
 #include "platform/db/block_table.h"
 #include "platform/db/database.h"
 #include "platform/db/object_pointer.h"
-#include "platform/ed/editor.h"
 #include "platform/ed/input_source.h"
 #include "platform/ed/transcript.h"
+#include "platform/host/command_host.h"
+#include "platform/host/host_scope.h"
 #include "platform/script/script_cursor.h"
 #include "platform/script/scripted_input_source.h"
 #include "platform/sys/resources.h"
 #include "platform/ui/dialog_driver.h"
 
 // A new drawing as the working drawing, the English build's resources, and a script that
-// answers the prompts and, through Driver (a scripted dialog driver), plays the dialogs.
+// answers the prompts and, through Driver (a scripted dialog driver), plays the dialogs, all
+// installed as a host installs them.
 template <class Driver>
 class DialogSession {
 public:
     explicit DialogSession(const std::string& script)
-        : cursor_(script), source_(cursor_), driver(cursor_, transcript)
+        : cursor_(script), source_(cursor_), driver(cursor_, transcript),
+          scope_({database, source_, transcript, driver, commands_})
     {
-        ResetEditorState();
-        SetInputSource(&source_);
-        SetTranscript(&transcript);
-        SetDialogDriver(&driver);
-        zcdbSetWorkingDatabase(&database);
-    }
-    ~DialogSession()
-    {
-        zcdbSetWorkingDatabase(nullptr);
-        SetDialogDriver(nullptr);
-        SetTranscript(nullptr);
-        SetInputSource(nullptr);
     }
     DialogSession(const DialogSession&) = delete;
     DialogSession& operator=(const DialogSession&) = delete;
@@ -62,4 +53,8 @@ private:
 
 public:
     Driver driver;
+
+private:
+    CommandHost commands_;
+    HostScope scope_;
 };

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "commands/built_in_commands.h"
 #include "platform/db/database.h"
 #include "platform/db/object_slot.h"
 #include "platform/dxf/dxf_reader.h"
@@ -14,6 +15,14 @@
 #include "tests/marvo/settings/registry_file.h"
 
 namespace {
+
+// ERASE and MOVE, registered as every host registers them.
+class BuiltInCommands : public testing::Environment {
+public:
+    void SetUp() override { RegisterBuiltInCommands(); }
+    void TearDown() override { RemoveBuiltInCommands(); }
+};
+testing::Environment* const kBuiltInCommands = testing::AddGlobalTestEnvironment(new BuiltInCommands);
 
 constexpr const char* kR2013Plan = "examples/sample_road.dxf";
 constexpr const char* kR12Plan = "tests/marvo/undo/data/sample_road_r12.dxf";

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "hosts/studio/document/studio_commands.h"
+#include "commands/built_in_commands.h"
 #include "hosts/studio/document/studio_document.h"
 #include "platform/script/script_runner.h"
 #include "platform/sys/plugin_module.h"
 #include "tests/platform/dxf/dxf_test_support.h"
 
-// A studio document on a copy of a drawing, with the English plug-in and the studio's commands
+// A studio document on a copy of a drawing, with the English plug-in and the built-in commands
 // loaded, in a folder of its own.
 class StudioDocumentTest : public testing::Test {
 protected:
@@ -22,12 +22,12 @@ protected:
     {
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
-        RegisterStudioCommands();
+        RegisterBuiltInCommands();
     }
     ~StudioDocumentTest() override
     {
         plugin_.reset();
-        RemoveStudioCommands();
+        RemoveBuiltInCommands();
     }
 
     std::string File(const std::string& name) const { return (folder_ / name).string(); }
@@ -42,12 +42,11 @@ protected:
         plugin_ = std::move(*loaded);
     }
 
-    // Runs script lines as one command of the studio; its command window.
+    // Runs script lines through the document's command host, as typed in the studio; its
+    // command window.
     std::string Run(const std::string& script)
     {
-        ScriptRun run;
-        const Error error = document.RunCommand([&] { run = RunScript(document.drawing(), script); });
-        EXPECT_FALSE(error.failed()) << error;
+        const ScriptRun run = RunScript(document.drawing(), script, {.commands = &document.Commands()});
         EXPECT_TRUE(run.completed()) << run.error << "\n" << run.transcript;
         return run.transcript;
     }

@@ -8,7 +8,7 @@ struct UndoCase {
     const char* script;
 };
 
-// A basket curve from the plug-in, and the studio's own commands on an R2013 and on R12 plans
+// A basket curve from the plug-in, and the built-in commands on an R2013 and on R12 plans
 // (one of them full of entities the drawing only carries).
 const UndoCase kUndoCases[] = {
     {"BasketCurve", "examples/sample_road.dxf", "M_Koszowa\n1\n10,0\n0,0\n0,10\n"},
@@ -29,17 +29,30 @@ TEST_P(UndoOfACommand, RestoresTheSavedFileByteForByteAndRedoRestoresTheCommands
     const std::string after = Saved("after.dxf");
     ASSERT_NE(after, before);
 
-    ASSERT_FALSE(document.Undo().failed());
+    ASSERT_TRUE(document.Undo());
     EXPECT_TRUE(document.isModified());
     EXPECT_EQ(Saved("undone.dxf"), before);
     EXPECT_FALSE(document.isModified());
-    ASSERT_FALSE(document.Redo().failed());
+    ASSERT_TRUE(document.Redo());
     EXPECT_EQ(Saved("redone.dxf"), after);
     EXPECT_FALSE(document.CanRedo());
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, UndoOfACommand, testing::ValuesIn(kUndoCases),
                          [](const testing::TestParamInfo<UndoCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StudioDocumentTest, ALayerSwitchIsAStepOfItsOwn)
+{
+    OpenWithPlugin("examples/sample_road.dxf");
+    const std::string before = Saved("before.dxf");
+    ASSERT_FALSE(document.SetLayerOn("0", false).failed());
+    const std::string off = Saved("off.dxf");
+    ASSERT_NE(off, before);
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(Saved("undone.dxf"), before);
+    ASSERT_TRUE(document.Redo());
+    EXPECT_EQ(Saved("redone.dxf"), off);
+}
 
 TEST_F(StudioDocumentTest, ACommandThatChangedNothingLeavesNoStep)
 {
@@ -58,10 +71,10 @@ TEST_F(StudioDocumentTest, UndoneStepsGoWhenANewCommandRuns)
 {
     OpenWithPlugin("examples/sample_road.dxf");
     Run("MOVE\nselect all\n0,0\n1,0\n");
-    ASSERT_FALSE(document.Undo().failed());
+    ASSERT_TRUE(document.Undo());
     Run("ERASE\nselect all\n");
     EXPECT_FALSE(document.CanRedo());
-    ASSERT_FALSE(document.Undo().failed());
+    ASSERT_TRUE(document.Undo());
     EXPECT_FALSE(document.CanUndo());
 }
 
@@ -76,9 +89,9 @@ TEST_F(StudioDocumentTest, AnR12PlanKeepsItsUndoWhenACommandAddsWhatR12CannotHol
     ASSERT_TRUE(refused.failed());
     EXPECT_NE(refused.text().find("R12 cannot hold"), std::string::npos) << refused;
 
-    ASSERT_FALSE(document.Undo().failed());
+    ASSERT_TRUE(document.Undo());
     EXPECT_EQ(Saved("undone.dxf"), before);
-    ASSERT_FALSE(document.Redo().failed());
+    ASSERT_TRUE(document.Redo());
     ASSERT_FALSE(document.SaveAs(File("r2013.dxf"), ZcDbDwgVersion::kR2013).failed());
     EXPECT_EQ(document.drawing().version(), ZcDbDwgVersion::kR2013);
     EXPECT_EQ(document.path(), File("r2013.dxf"));

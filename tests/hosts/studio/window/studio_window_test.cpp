@@ -201,9 +201,9 @@ std::string ScriptedResult(const std::string& plan, const std::string& script, c
     Expected<std::unique_ptr<PluginModule>> plugin = LoadPlugin("en", document.drawing());
     if (!plugin.ok())
         return plugin.error().text();
-    const Error error = document.RunCommand([&] { RunScript(document.drawing(), script); });
+    const ScriptRun run = RunScript(document.drawing(), script);
     const std::string path = TestFile(name);
-    if (error.failed() || document.SaveAs(path).failed())
+    if (!run.completed() || document.SaveAs(path).failed())
         return "the script's drawing was not saved";
     return FileText(path);
 }
@@ -400,6 +400,38 @@ private Q_SLOTS:
         QVERIFY(!s.window->Document().CanUndo());
         QTest::keyClick(s.window.get(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(s.SavedAs("redo_again.dxf"), drawn);
+    }
+
+    // Typed at the command prompt, U, UNDO n and REDO are the same undo as the Edit menu's, and
+    // Z zooms without touching the drawing.
+    void typedUndoRedoAndZoomGoThroughTheCommandHost()
+    {
+        auto studio = OpenStudio("");
+        QVERIFY(studio);
+        StudioAtWork& s = *studio;
+        const std::string empty = s.SavedAs("typed_empty.dxf");
+        for (const char* corner : {"0,0", "0,30"}) {
+            s.gestures.Add([&s] { s.Type("1"); });
+            s.gestures.Add([&s] { s.Type("10,0"); });
+            s.gestures.Add([&s, corner] { s.Type(corner); });
+            s.gestures.Add([&s] { s.Type("@0,10"); });
+            s.Type("M_Koszowa");
+            QVERIFY(s.gestures.Done());
+        }
+        const std::string both = s.SavedAs("typed_both.dxf");
+        s.Type("UNDO 2");
+        QCOMPARE(s.SavedAs("typed_undone.dxf"), empty);
+        QVERIFY(s.window->Document().CanRedo());
+        s.Type("REDO");
+        s.Type("redo");
+        QCOMPARE(s.SavedAs("typed_redone.dxf"), both);
+        s.Type("REDO");
+        QVERIFY(s.window->Commands().History().contains("Nothing to redo."));
+        const double before = s.window->Canvas().View().unitsPerPixel;
+        s.Type("Z");
+        QVERIFY(s.window->Canvas().View().unitsPerPixel != before);
+        QCOMPARE(s.SavedAs("typed_zoomed.dxf"), both);
+        QVERIFY(!s.window->Document().CanRedo());
     }
 
     void thePolishBuildShowsItsDialogTexts()

@@ -1,10 +1,9 @@
-#include "hosts/studio/typed_answer.h"
+#include "platform/ed/typed_answer.h"
 
+#include <charconv>
 #include <cmath>
 #include <numbers>
-
-#include "platform/script/script_values.h"
-#include "platform/script/scripted_input_source.h"
+#include <sstream>
 
 namespace {
 
@@ -41,7 +40,7 @@ std::optional<ZcGePoint3d> TypedPoint(std::string_view typed, const std::optiona
     if (!typed.starts_with('@'))
         return ParsePoint(typed);
     if (!last) {
-        reason = "no point was given yet for \"" + std::string(typed) + "\" to start from";
+        reason = "no point was given yet for " + std::string(typed) + " to start from";
         return std::nullopt;
     }
     return RelativePoint(typed, *last);
@@ -89,10 +88,48 @@ TypedAnswer ReadTypedAnswer(const InputRequest& request, std::string_view typed,
     std::string reason;
     if (auto answer = ValueAnswer(request, typed, lastPoint, reason))
         return {std::move(answer), {}};
-    if (reason.empty()) {
+    if (reason.empty())
         reason = ExpectedAnswers(request);
-        if (request.kind == InputKind::EntityPick || request.kind == InputKind::Selection)
-            reason = "pick on the drawing; " + reason;
+    return {std::nullopt, reason};
+}
+
+std::optional<double> ParseNumber(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<ZcGePoint3d> ParsePoint(std::string_view text)
+{
+    double xyz[3] = {0, 0, 0};
+    int count = 0;
+    while (count < 3) {
+        const auto comma = text.find(',');
+        const std::optional<double> value = ParseNumber(text.substr(0, comma));
+        if (!value)
+            return std::nullopt;
+        xyz[count++] = *value;
+        if (comma == std::string_view::npos)
+            break;
+        text.remove_prefix(comma + 1);
+        if (count == 3)
+            return std::nullopt;  // a fourth coordinate
     }
-    return {std::nullopt, "\"" + std::string(typed) + "\": " + reason};
+    if (count < 2)
+        return std::nullopt;
+    return ZcGePoint3d(xyz[0], xyz[1], xyz[2]);
+}
+
+std::vector<std::string> SplitWords(std::string_view text)
+{
+    std::vector<std::string> words;
+    std::istringstream stream{std::string(text)};
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
 }

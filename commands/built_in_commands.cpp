@@ -1,4 +1,4 @@
-#include "hosts/studio/document/studio_commands.h"
+#include "commands/built_in_commands.h"
 
 #include <string>
 #include <vector>
@@ -77,23 +77,23 @@ void Move()
         zcutPrintf("%s%d", HostTextOf(HostText::kNotMoved), notMoved);
 }
 
-struct StudioCommand {
+struct BuiltInCommand {
     const char* name;
     ZcRxFunctionPtr function;
 };
 
-constexpr StudioCommand kCommands[] = {
+constexpr BuiltInCommand kCommands[] = {
     {"ERASE", Erase},
     {"MOVE", Move},
 };
 
 }  // namespace
 
-void RegisterStudioCommands()
+void RegisterBuiltInCommands()
 {
-    for (const StudioCommand& command : kCommands)
-        zcedRegCmds()->addCommand(kStudioCommandGroup, command.name, command.name, ZCRX_CMD::MODAL,
+    for (const BuiltInCommand& command : kCommands)
+        zcedRegCmds()->addCommand(kBuiltInCommandGroup, command.name, command.name, ZCRX_CMD::MODAL,
                                   command.function);
 }
 
-void RemoveStudioCommands() { (void)zcedRegCmds()->removeGroup(kStudioCommandGroup); }
+void RemoveBuiltInCommands() { (void)zcedRegCmds()->removeGroup(kBuiltInCommandGroup); }

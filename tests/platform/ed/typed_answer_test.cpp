@@ -1,4 +1,4 @@
-#include "hosts/studio/typed_answer.h"
+#include "platform/ed/typed_answer.h"
 
 #include <gtest/gtest.h>
 
@@ -34,17 +34,22 @@ TEST(TypedAnswer, ReadsWhatAPersonTypesAtAPrompt)
         {"absolute point", Prompt(InputKind::Point), "3,4", {}, Kind::Point, {3, 4, 0}},
         {"point with height", Prompt(InputKind::Point), "3,4,5", {}, Kind::Point, {3, 4, 5}},
         {"relative point", Prompt(InputKind::Point), "@2,-1", last, Kind::Point, {12, 9, 0}},
+        {"relative point with height", Prompt(InputKind::Point), "@2,-1,3", last, Kind::Point, {12, 9, 3}},
         {"polar point", Prompt(InputKind::Point), "@5<90", last, Kind::Point, {10, 15, 0}},
+        {"polar point backwards", Prompt(InputKind::Point), "@-2<0", last, Kind::Point, {8, 10, 0}},
+        {"polar point without an angle", Prompt(InputKind::Point), "@5<", last, {}, {}, 0, "", "expected a point"},
         {"relative without a last point", Prompt(InputKind::Point), "@2,1", {}, {}, {}, 0, "", "no point was given yet"},
         {"distance as a number", Prompt(InputKind::Distance), "7.5", {}, Kind::Number, {}, 7.5},
         {"distance as a point", Prompt(InputKind::Distance), "@3,4", last, Kind::Point, {13, 14, 0}},
         {"keyword by its start", Prompt(InputKind::Keyword, {"Right", "Up"}), "u", {}, Kind::Text, {}, 0, "Up"},
+        {"keyword by an ambiguous start", Prompt(InputKind::Keyword, {"Right", "Rear"}), "r", {}, {}, {}, 0, "",
+         "expected a keyword of Right/Rear"},
         {"keyword at a point prompt", Prompt(InputKind::Point, {"Undo"}), "undo", {}, Kind::Text, {}, 0, "Undo"},
         {"text with blanks", Prompt(InputKind::Text), "Main street 5", {}, Kind::Text, {}, 0, "Main street 5"},
         {"enter", Prompt(InputKind::Point), "", {}, Kind::Enter},
         {"enter where an answer is needed", Prompt(InputKind::Point, {}, false), "", {}, {}, {}, 0, "", "an answer is needed"},
-        {"not a point", Prompt(InputKind::Point), "abc", {}, {}, {}, 0, "", "\"abc\": expected a point"},
-        {"a pick is clicked", Prompt(InputKind::EntityPick), "3,4", {}, {}, {}, 0, "", "pick on the drawing"},
+        {"not a point", Prompt(InputKind::Point), "abc", {}, {}, {}, 0, "", "expected a point x,y[,z], enter or esc"},
+        {"a pick is no typing", Prompt(InputKind::EntityPick), "3,4", {}, {}, {}, 0, "", "expected an entity pick"},
     };
     for (const TypedCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -30,7 +30,10 @@ CommandLine::CommandLine(QWidget* parent)
     input_->setObjectName("command-input");
     completer_->setCaseSensitivity(Qt::CaseInsensitive);
     completer_->setCompletionMode(QCompleter::PopupCompletion);
-    input_->setCompleter(completer_);
+    // Offered on Tab only: a list that opened by itself while a name is typed would take the
+    // Enter that follows it.
+    completer_->setWidget(input_);
+    connect(completer_, qOverload<const QString&>(&QCompleter::activated), input_, &QLineEdit::setText);
     input_->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);

@@ -51,12 +51,65 @@ std::string PointEcho(const ZcGePoint3d& p)
 StudioInputSource::StudioInputSource(DrawingCanvas& canvas, CommandLine& commandLine)
     : canvas_(canvas), commandLine_(commandLine)
 {
-    connect(&commandLine_, &CommandLine::Sent, this, &StudioInputSource::Typed);
-    connect(&commandLine_, &CommandLine::Cancelled, this, [this] { Give(InputAnswer::Cancel()); });
-    connect(&canvas_, &DrawingCanvas::Clicked, this, &StudioInputSource::Clicked);
-    connect(&canvas_, &DrawingCanvas::WindowDragged, this, &StudioInputSource::WindowDragged);
-    connect(&canvas_, &DrawingCanvas::EnterPressed, this, &StudioInputSource::EnterPressed);
-    connect(&canvas_, &DrawingCanvas::EscapePressed, this, [this] { Give(InputAnswer::Cancel()); });
+    using Kind = Action::Kind;
+    connect(&commandLine_, &CommandLine::Sent, this, [this](const QString& line) { Queue({Kind::kTyped, line}); });
+    connect(&commandLine_, &CommandLine::Cancelled, this, [this] { Queue({Kind::kCancel}); });
+    connect(&canvas_, &DrawingCanvas::Clicked, this, [this](ZcGePoint2d point) { Queue({Kind::kClick, {}, point}); });
+    connect(&canvas_, &DrawingCanvas::WindowDragged, this, [this](ZcGePoint2d from, ZcGePoint2d to, bool crossing) {
+        Queue({Kind::kWindow, {}, from, to, crossing});
+    });
+    connect(&canvas_, &DrawingCanvas::EnterPressed, this, [this] { Queue({Kind::kEnter}); });
+    connect(&canvas_, &DrawingCanvas::EscapePressed, this, [this] { Queue({Kind::kCancel}); });
+}
+
+void StudioInputSource::Queue(Action action)
+{
+    queue_.push_back(std::move(action));
+    Pump();
+}
+
+void StudioInputSource::AwaitCommand()
+{
+    commandAwaited_ = true;
+    Pump();
+}
+
+void StudioInputSource::PutBackCommand(const QString& line)
+{
+    queue_.push_front({Action::Kind::kTyped, line});
+}
+
+void StudioInputSource::Pump()
+{
+    while (!queue_.empty()) {
+        if (request_ && !answer_) {
+            const Action action = std::move(queue_.front());
+            queue_.pop_front();
+            Answer(action);
+            continue;
+        }
+        if (request_ || !commandAwaited_)
+            return;
+        const Action action = std::move(queue_.front());
+        queue_.pop_front();
+        // At the command prompt only typing counts: clicks, Enter and Esc on the canvas do nothing.
+        if (action.kind == Action::Kind::kTyped) {
+            commandAwaited_ = false;
+            Q_EMIT CommandEntered(action.line);
+            return;
+        }
+    }
+}
+
+void StudioInputSource::Answer(const Action& action)
+{
+    switch (action.kind) {
+    case Action::Kind::kTyped: Typed(action.line); break;
+    case Action::Kind::kClick: Clicked(action.from); break;
+    case Action::Kind::kWindow: WindowDragged(action.from, action.to, action.crossing); break;
+    case Action::Kind::kEnter: EnterPressed(); break;
+    case Action::Kind::kCancel: Give(InputAnswer::Cancel()); break;
+    }
 }
 
 InputAnswer StudioInputSource::Next(const InputRequest& request)
@@ -73,6 +126,7 @@ InputAnswer StudioInputSource::Next(const InputRequest& request)
                      request.base ? std::optional(ToWorld(*request.base)) : std::nullopt);
     canvas_.DrawingChanged();  // the command may have drawn since the last prompt
     canvas_.HoldPictures(false);
+    Pump();
     QEventLoop loop;
     loop_ = &loop;
     if (!answer_)
@@ -87,6 +141,7 @@ InputAnswer StudioInputSource::Next(const InputRequest& request)
 
 void StudioInputSource::CancelWaiting()
 {
+    queue_.clear();
     if (request_)
         Give(InputAnswer::Cancel());
 }

@@ -56,7 +56,9 @@ StudioWindow::StudioWindow(std::unique_ptr<StudioDocument> document)
     });
     connect(canvas_, &DrawingCanvas::ViewChanged, this,
             [this] { SetViewUnitsPerPixel(canvas_->View().unitsPerPixel); });
-    connect(commandLine_, &CommandLine::Sent, this, &StudioWindow::CommandTyped);
+    // Queued: a typed-ahead command starts from the event loop, not inside the one before it.
+    connect(input_.get(), &StudioInputSource::CommandEntered, this, &StudioWindow::CommandTyped,
+            Qt::QueuedConnection);
     connect(canvas_, &DrawingCanvas::Typed, this, [this](const QString& text) {
         commandLine_->setFocus();
         commandLine_->Input()->insert(text);
@@ -168,6 +170,7 @@ void StudioWindow::ShowCommandPrompt()
     for (const std::string& name : document_->Commands().CommandNames())
         names << QString::fromStdString(name);
     commandLine_->SetOffered(names, true);
+    input_->AwaitCommand();
 }
 
 void StudioWindow::DrawingReplaced(bool keepView)
@@ -199,8 +202,11 @@ void StudioWindow::ShowReadWarnings()
 
 void StudioWindow::CommandTyped(const QString& line)
 {
-    if (running_ || input_->Waiting())
+    // A command started from the menu meanwhile: the line waits for the prompt after it.
+    if (running_ || input_->Waiting()) {
+        input_->PutBackCommand(line);
         return;
+    }
     // Enter or Space on an empty line repeats the last command, as in every CAD program.
     RunCommand(line.isEmpty() ? lastCommand_ : line);
 }
@@ -209,6 +215,7 @@ void StudioWindow::RunCommand(const QString& line)
 {
     if (running_ || input_->Waiting())
         return;
+    input_->CommandStarted();
     transcript_.Answer(line.toStdString());
     CommandHost& commands = document_->Commands();
     const QString name = line.section(' ', 0, 0, QString::SectionSkipEmpty);

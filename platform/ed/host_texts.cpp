@@ -27,6 +27,7 @@ constexpr HostTextRow kRows[] = {
      " (rysunek mieści współrzędne, odległości i wymiary od -1e12 do 1e12)."},
     {HostText::kNothingToUndo, "\nNothing to undo.", "\nNie ma nic do cofnięcia."},
     {HostText::kNothingToRedo, "\nNothing to redo.", "\nNie ma nic do ponowienia."},
+    {HostText::kUndoCount, "\nEnter the number of steps to undo <1>: ", "\nPodaj liczbę kroków do cofnięcia <1>: "},
     {HostText::kUndoSteps, "\nThe number of steps to undo is a whole number from 1: ",
      "\nLiczba kroków do cofnięcia to liczba całkowita od 1: "},
     {HostText::kCommandFailed, "\nThe command ", "\nPolecenie "},

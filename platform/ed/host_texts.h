@@ -18,6 +18,7 @@ enum class HostText {
     kReachRange,
     kNothingToUndo,
     kNothingToRedo,
+    kUndoCount,      // UNDO's prompt for the number of steps
     kUndoSteps,      // the typed count follows
     kCommandFailed,  // the command's name, then kFailedBecause, the reason, kDrawingKept
     kFailedBecause,

@@ -9,6 +9,7 @@
 #include "platform/ed/editor_state.h"
 #include "platform/ed/host_command.h"
 #include "platform/ed/host_texts.h"
+#include "platform/ed/input.h"
 #include "platform/ed/output.h"
 #include "platform/ed/typed_answer.h"
 
@@ -51,6 +52,18 @@ std::optional<int> StepCount(const std::string& text)
     if (error != std::errc() || end != text.data() + text.size() || count < 1)
         return std::nullopt;
     return count;
+}
+
+// UNDO's count as typed, asked for when the command line gave none (a host where Space ends
+// the command name); none when the prompt was cancelled. Enter gives an empty text: one step.
+std::optional<std::string> UndoCount(const std::vector<std::string>& arguments)
+{
+    if (!arguments.empty())
+        return arguments[0];
+    char typed[512] = {};
+    if (zcedGetString(0, HostTextOf(HostText::kUndoCount), typed) != RTNORM)
+        return std::nullopt;
+    return std::string(typed);
 }
 
 // Why the command failed, from the exception being handled.
@@ -151,17 +164,22 @@ CommandHost::Outcome CommandHost::RunHostCommand(std::string_view name, const st
         return Outcome::kUnknown;
     switch (command) {
     case HostCommand::kUndo:
+    {
         if (arguments.size() > 1)
             return Outcome::kUnknown;
-        if (arguments.empty()) {
+        const std::optional<std::string> count = UndoCount(arguments);
+        if (!count)
+            break;
+        if (count->empty()) {
             Undo(1);
-        } else if (const std::optional<int> steps = StepCount(arguments[0])) {
+        } else if (const std::optional<int> steps = StepCount(*count)) {
             Undo(*steps);
         } else {
-            ReportCommandError(HostTextOf(HostText::kUndoSteps) + arguments[0]);
+            ReportCommandError(HostTextOf(HostText::kUndoSteps) + *count);
             return Outcome::kFailed;
         }
         break;
+    }
     case HostCommand::kUndoOne: Undo(1); break;
     case HostCommand::kRedo: Redo(); break;
     case HostCommand::kRegen: Regenerate(); break;

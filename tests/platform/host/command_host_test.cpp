@@ -154,7 +154,8 @@ TEST_F(CommandHostTest, UndoAndRedoTakeBackAndApplyWholeCommands)
     const UndoCase cases[] = {
         {"U takes back the last command", "DRAWLINE\n0,0\n@1,0\nDRAWLINE\n0,0\n@2,0\nU\n", 1},
         {"UNDO n takes back n", "DRAWLINE\n0,0\n1,0\nDRAWLINE\n0,0\n2,0\nDRAWLINE\n0,0\n3,0\nUNDO 2\n", 1},
-        {"UNDO alone takes back one", "DRAWLINE\n0,0\n1,0\nDRAWLINE\n0,0\n2,0\nundo\n", 1},
+        {"UNDO alone asks how many, Enter is one", "DRAWLINE\n0,0\n1,0\nDRAWLINE\n0,0\n2,0\nundo\nenter\n", 1},
+        {"UNDO alone asks how many", "DRAWLINE\n0,0\n1,0\nDRAWLINE\n0,0\n2,0\nUNDO\n2\n", 0},
         {"more than there are", "DRAWLINE\n0,0\n1,0\nUNDO 3\n", 0, "\nNothing to undo."},
         {"REDO applies again", "DRAWLINE\n0,0\n1,0\nDRAWLINE\n0,0\n2,0\nUNDO 2\nREDO\n", 1},
         {"nothing to redo", "DRAWLINE\n0,0\n1,0\nREDO\n", 1, "\nNothing to redo."},

@@ -154,6 +154,8 @@ struct StudioAtWork {
         QLineEdit* input = window->Commands().Input();
         QTest::keyClicks(input, line);
         QTest::keyClick(input, Qt::Key_Return);
+        // A command typed at the prompt starts from the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
     std::string SavedAs(const std::string& name)
     {
@@ -383,6 +385,35 @@ private Q_SLOTS:
         QVERIFY(s.gestures.Done());
         QCOMPARE(typed, QString("1"));
         QVERIFY(s.window->Document().CanUndo());
+    }
+
+    // Typed at full speed while the studio is busy, the keys wait in the window system's queue
+    // and arrive all at once: the command, each answer and the undo after it still reach the
+    // command line in order, and the drawing is the script's.
+    void answersTypedAheadAllReachTheirPrompts()
+    {
+        const QStringList lines = {"M_Koszowa", "2", "500,500", "480,500", "480,520", "U", "REDO"};
+        const std::string expected = ScriptedResult("examples/sample_road.dxf", lines.join('\n').toStdString() + "\n",
+                                                    "typed_ahead_by_script.dxf");
+        auto studio = OpenStudio("examples/sample_road.dxf");
+        QVERIFY(studio);
+        StudioAtWork& s = *studio;
+        QLineEdit* input = s.window->Commands().Input();
+        for (const QString& line : lines) {
+            for (const QChar c : line) {
+                QCoreApplication::postEvent(input, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, QString(c)));
+                QCoreApplication::postEvent(input, new QKeyEvent(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c)));
+            }
+            QCoreApplication::postEvent(input, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+        }
+        QTRY_VERIFY(s.window->Commands().History().endsWith("REDO\nCommand: "));
+        const QString history = s.window->Commands().History();
+        qsizetype at = 0;
+        for (const QString& line : lines) {
+            at = history.indexOf(line, at);
+            QVERIFY2(at >= 0, qPrintable(line + " is not in the history:\n" + history));
+        }
+        QCOMPARE(s.SavedAs("typed_ahead.dxf"), expected);
     }
 
     void ctrlYRedoes()

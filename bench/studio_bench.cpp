@@ -1,8 +1,9 @@
 // The studio's canvas on the large plan (bench/generate_plan.py, MARVO_BENCH_PLAN, default
 // /tmp/plan.dxf): how long until the first picture shows once the plan is open, and how long each
 // input frame takes while the user zooms with the wheel and pans with the middle button, with
-// the pictures drawn in the background meanwhile. Runs on Qt's offscreen platform unless
-// QT_QPA_PLATFORM says otherwise.
+// the pictures drawn in the background meanwhile; then the studio's own work around a command
+// (the time a command takes in the window beyond its own), and its undo and redo. Runs on Qt's
+// offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +17,11 @@
 
 #include "bench/large_plan.h"
 #include "hosts/studio/drawing_canvas.h"
+#include "hosts/studio/studio_window.h"
+#include "platform/db/block_table.h"
+#include "platform/db/line.h"
+#include "platform/db/object_pointer.h"
+#include "platform/ed/command_stack.h"
 
 namespace {
 
@@ -42,13 +48,63 @@ void Report(const char* what, std::vector<double> times)
                 times[times.size() / 2], times[times.size() * 95 / 100], times.back(), times.size());
 }
 
+double gCommandMilliseconds = 0;  // what the command itself took, summed
+
+// A command of the least work: one line added to model space.
+void AddOneLine()
+{
+    const Clock::time_point start = Clock::now();
+    ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(zcdbWorkingDatabase()->modelSpaceId(), ZcDb::kForWrite);
+    auto* line = new ZcDbLine({0, 0, 0}, {gCommandMilliseconds, 10, 0});
+    if (modelSpace->appendZcDbEntity(line) == Zcad::eOk)
+        line->close();
+    else
+        delete line;
+    gCommandMilliseconds += MillisecondsSince(start);
+}
+
+// The window's own work around each command, and the time of undo and redo, typed at its prompt.
+void MeasureCommands()
+{
+    auto document = std::make_unique<StudioDocument>();
+    if (const Error error = document->Open(LargePlanPath()); error.failed()) {
+        std::printf("%s\n", error.text().c_str());
+        return;
+    }
+    zcedRegCmds()->addCommand("BENCH", "ADDLINE", "ADDLINE", ZCRX_CMD::MODAL, AddOneLine);
+    StudioWindow window(std::move(document));
+    window.resize(1600, 1000);
+    window.show();
+    QApplication::processEvents();
+    std::vector<double> around, undos, redos;
+    for (int i = 0; i < 20; ++i) {
+        window.Canvas().WaitForPicture();
+        const double commandBefore = gCommandMilliseconds;
+        Clock::time_point start = Clock::now();
+        window.RunCommand("ADDLINE");
+        around.push_back(MillisecondsSince(start) - (gCommandMilliseconds - commandBefore));
+        window.Canvas().WaitForPicture();
+        start = Clock::now();
+        window.RunCommand("U");
+        undos.push_back(MillisecondsSince(start));
+        window.Canvas().WaitForPicture();
+        start = Clock::now();
+        window.RunCommand("REDO");
+        redos.push_back(MillisecondsSince(start));
+    }
+    Report("the window around a command:", around);
+    Report("undo typed (U), the window's work too:", undos);
+    Report("redo typed (REDO), likewise:", redos);
+    window.Canvas().WaitForPicture();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
-    const ZcDbDatabase* plan = LargePlan();
+    ZcDbDatabase* plan = LargePlan();
     if (!plan)
         return 1;
     DrawingCanvas canvas;
@@ -88,5 +144,6 @@ int main(int argc, char** argv)
     }
     Report("pan with the middle button:", pans);
     canvas.WaitForPicture();
+    MeasureCommands();
     return 0;
 }

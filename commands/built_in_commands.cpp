@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/carried_object.h"
 #include "platform/db/entity.h"
 #include "platform/db/object_pointer.h"
 #include "platform/ed/command_stack.h"
@@ -68,11 +69,13 @@ void Move()
     const ZcGeMatrix3d shift = ZcGeMatrix3d::translation(InWorld(second) - InWorld(base));
     int notMoved = 0;
     for (const ZcDbObjectId id : ids) {
-        ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForWrite);
-        if (entity.openStatus() != Zcad::eOk || entity->transformBy(shift) != Zcad::eOk)
+        // Entities the drawing only carries (kept as read) cannot be transformed: they are not
+        // opened for write, so a move of only those changes nothing and leaves no undo step.
+        ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForRead);
+        if (entity.openStatus() != Zcad::eOk || ZcDbCarriedEntity::cast(entity.object()) ||
+            entity->upgradeOpen() != Zcad::eOk || entity->transformBy(shift) != Zcad::eOk)
             ++notMoved;
     }
-    // Entities the drawing only carries (kept as read) cannot be transformed.
     if (notMoved > 0)
         zcutPrintf("%s%d", HostTextOf(HostText::kNotMoved), notMoved);
 }

@@ -52,14 +52,14 @@ StudioInputSource::StudioInputSource(DrawingCanvas& canvas, CommandLine& command
     : canvas_(canvas), commandLine_(commandLine)
 {
     using Kind = Action::Kind;
-    connect(&commandLine_, &CommandLine::Sent, this, [this](const QString& line) { Queue({Kind::kTyped, line}); });
-    connect(&commandLine_, &CommandLine::Cancelled, this, [this] { Queue({Kind::kCancel}); });
-    connect(&canvas_, &DrawingCanvas::Clicked, this, [this](ZcGePoint2d point) { Queue({Kind::kClick, {}, point}); });
+    connect(&commandLine_, &CommandLine::Sent, this, [this](const QString& line) { Queue({.kind = Kind::kTyped, .line = line}); });
+    connect(&commandLine_, &CommandLine::Cancelled, this, [this] { Queue({.kind = Kind::kCancel}); });
+    connect(&canvas_, &DrawingCanvas::Clicked, this, [this](ZcGePoint2d point) { Queue({.kind = Kind::kClick, .from = point}); });
     connect(&canvas_, &DrawingCanvas::WindowDragged, this, [this](ZcGePoint2d from, ZcGePoint2d to, bool crossing) {
-        Queue({Kind::kWindow, {}, from, to, crossing});
+        Queue({.kind = Kind::kWindow, .from = from, .to = to, .crossing = crossing});
     });
-    connect(&canvas_, &DrawingCanvas::EnterPressed, this, [this] { Queue({Kind::kEnter}); });
-    connect(&canvas_, &DrawingCanvas::EscapePressed, this, [this] { Queue({Kind::kCancel}); });
+    connect(&canvas_, &DrawingCanvas::EnterPressed, this, [this] { Queue({.kind = Kind::kEnter}); });
+    connect(&canvas_, &DrawingCanvas::EscapePressed, this, [this] { Queue({.kind = Kind::kCancel}); });
 }
 
 void StudioInputSource::Queue(Action action)
@@ -76,7 +76,7 @@ void StudioInputSource::AwaitCommand()
 
 void StudioInputSource::PutBackCommand(const QString& line)
 {
-    queue_.push_front({Action::Kind::kTyped, line});
+    queue_.push_front({.kind = Action::Kind::kTyped, .line = line});
 }
 
 void StudioInputSource::Pump()

@@ -44,8 +44,9 @@ private:
     struct Action {
         enum class Kind { kTyped, kClick, kWindow, kEnter, kCancel };
         Kind kind;
-        QString line;
-        ZcGePoint2d from, to;
+        QString line = {};
+        ZcGePoint2d from = {};
+        ZcGePoint2d to = {};
         bool crossing = false;
     };
     void Queue(Action action);

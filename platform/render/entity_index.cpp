@@ -5,6 +5,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/entity.h"
+#include "platform/db/layer_table.h"
 #include "platform/db/object.h"
 #include "platform/db/object_slot.h"
 #include "platform/db/sortents_table.h"
@@ -65,12 +66,11 @@ void EntityIndex::update(const ZcDbDatabase& db, std::span<const ZcDbObjectId> c
     };
     if (changed.size() > std::max(kMostChangedEntries, entries_.size() / 8))
         return rebuilt();
+    // A new draw order, or a layer turned on whose entities had no box when the index was made.
     for (const ZcDbObjectId id : changed)
-        if (id.isValid() && ZcDbSortentsTable::cast(id.slot()->object.get()))
+        if (id.isValid() && (ZcDbSortentsTable::cast(id.slot()->object.get()) ||
+                             ZcDbLayerTableRecord::cast(id.slot()->object.get())))
             return rebuilt();
-    if (positions_.empty())
-        for (std::uint32_t i = 0; i < entries_.size(); ++i)
-            positions_.emplace(entries_[i].id, i);
     DrawingStyles styles(db, {0, 0, 0});
     BoundsSink sink;
     DrawingWalker walker(styles, sink);
@@ -80,12 +80,12 @@ void EntityIndex::update(const ZcDbDatabase& db, std::span<const ZcDbObjectId> c
             continue;
         walker.drawEntities({&id, 1});
         const Box2d box = sink.takeBox();
-        const auto [position, added] = positions_.emplace(id, static_cast<std::uint32_t>(entries_.size()));
-        if (added) {
+        const std::uint32_t i = positionOf(id);
+        if (i == entries_.size()) {
+            appended_.emplace(id, i);
             entries_.push_back({id, box});
             isEverywhere_.push_back(false);
         }
-        const std::uint32_t i = position->second;
         entries_[i].box = box;
         if (!id.isErased() && !isEverywhere_[i]) {
             everywhere_.push_back(i);
@@ -99,6 +99,22 @@ void EntityIndex::update(const ZcDbDatabase& db, std::span<const ZcDbObjectId> c
     widestLineweightMm_ = std::max(widestLineweightMm_, sink.widestLineweightMm());
     if (everywhere_.size() > std::max(kMostChangedEntries, entries_.size() / 8))
         rebuilt();
+}
+
+std::uint32_t EntityIndex::positionOf(ZcDbObjectId id)
+{
+    // Sorted at the first change rather than when built: a plan only looked at never pays it.
+    if (built_.empty() && !entries_.empty() && appended_.empty()) {
+        built_.reserve(entries_.size());
+        for (std::uint32_t i = 0; i < entries_.size(); ++i)
+            built_.emplace_back(entries_[i].id, i);
+        std::ranges::sort(built_);
+    }
+    const auto found = std::ranges::lower_bound(built_, id, {}, &std::pair<ZcDbObjectId, std::uint32_t>::first);
+    if (found != built_.end() && found->first == id)
+        return found->second;
+    const auto appended = appended_.find(id);
+    return appended != appended_.end() ? appended->second : static_cast<std::uint32_t>(entries_.size());
 }
 
 void EntityIndex::placeInGrid()

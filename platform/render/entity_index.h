@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/db/object_id.h"
@@ -21,8 +22,8 @@ public:
     static EntityIndex Build(const ZcDbDatabase& db);
 
     // The objects named changed, were added or went (undo): model-space entities and the
-    // attributes of block references get their boxes again. A new draw order, or more changes
-    // than the grid can carry, builds the index anew.
+    // attributes of block references get their boxes again. A new draw order, a layer switched,
+    // or more changes than the grid can carry build the index anew.
     void update(const ZcDbDatabase& db, std::span<const ZcDbObjectId> changed);
 
     // The entities whose box meets the given one, and those without a box, in draw order.
@@ -45,6 +46,8 @@ private:
     void placeInGrid();
     // The model-space entity whose box a change of the object moves; null for other objects.
     static ZcDbObjectId topLevelEntityOf(ZcDbObjectId id, ZcDbObjectId modelSpace);
+    // The index of the entity's entry; entries_.size() when it has none.
+    std::uint32_t positionOf(ZcDbObjectId id);
     CellRange cellsOf(const Box2d& box) const;
     // Adds to out the entries listed in the cells the box covers.
     void collectCells(const Box2d& box, std::vector<std::uint32_t>& out) const;
@@ -54,7 +57,10 @@ private:
     // grid was made.
     std::vector<std::uint32_t> everywhere_;
     std::vector<bool> isEverywhere_;  // by entry: listed in everywhere_
-    std::unordered_map<ZcDbObjectId, std::uint32_t> positions_;  // made at the first update
+    // Where an entity's entry is: entries as built, sorted by id at the first update, and those
+    // added since.
+    std::vector<std::pair<ZcDbObjectId, std::uint32_t>> built_;
+    std::unordered_map<ZcDbObjectId, std::uint32_t> appended_;
     Box2d area_;  // what the boxes cover
     // A uniform grid over gridArea_ (area_ when it was made): the entries of cell c are
     // cellEntries_[cellStart_[c] .. cellStart_[c + 1]).

@@ -199,4 +199,15 @@ TEST(UndoOfACommand, ACommandThatChangedNothingLeavesNoStep)
         }
 }
 
+// The old-style polylines of an R12 plan are only carried, and a move of them moves nothing.
+TEST(UndoOfACommand, AMoveOfWhatCannotMoveLeavesNoStep)
+{
+    Expected<std::unique_ptr<ZcDbDatabase>> read = readDxfFile(std::string(MARVO_SOURCE_DIR) + "/" + kR12Plan);
+    ASSERT_TRUE(read.ok()) << read.error();
+    const ScriptRun run = RunScript(**read, "MOVE\nselect all\n0,0\n1,1\n");
+    ASSERT_TRUE(run.completed()) << run.error;
+    EXPECT_NE(run.transcript.find("cannot be moved: 3"), std::string::npos) << run.transcript;
+    EXPECT_FALSE((*read)->undoHistory().canUndo());
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/db/line.h"
 #include "platform/db/object_pointer.h"
 #include "platform/db/undo_history.h"
+#include "platform/dxf/dxf_writer.h"
 #include "platform/ed/command_stack.h"
 #include "platform/ed/host_command.h"
 #include "platform/ed/input.h"
@@ -184,12 +185,18 @@ TEST_F(CommandHostTest, ACommandThatFailsHalfWayLeavesTheDrawingAsItWas)
         SCOPED_TRACE(failing);
         ZcDbDatabase drawing;
         zcdbSetWorkingDatabase(&drawing);
-        const ScriptRun run = RunScript(drawing, "DRAWLINE\n5,5\n6,6\n" + std::string(failing) + "\nDRAWLINE\n7,7\n8,8\n");
-        ASSERT_TRUE(run.completed()) << run.error;
-        EXPECT_NE(run.transcript.find("\nThe command " + std::string(failing) +
+        ASSERT_TRUE(RunScript(drawing, "DRAWLINE\n5,5\n6,6\n").completed());
+        const Expected<std::string> before = writeDxfText(drawing, "before");
+        const ScriptRun failed = RunScript(drawing, std::string(failing) + "\n");
+        const Expected<std::string> after = writeDxfText(drawing, "after");
+        ASSERT_TRUE(before.ok() && after.ok());
+        EXPECT_TRUE(*after == *before) << "the file changed";
+        const ScriptRun run = RunScript(drawing, "DRAWLINE\n7,7\n8,8\n");
+        ASSERT_TRUE(failed.completed() && run.completed()) << failed.error << run.error;
+        EXPECT_NE(failed.transcript.find("\nThe command " + std::string(failing) +
                                       " failed: the board has no text. The drawing is as it was before the command."),
                   std::string::npos)
-            << run.transcript;
+            << failed.transcript;
         const auto lines = Lines();
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_TRUE(lines[0].first.isEqualTo({5, 5, 0}));

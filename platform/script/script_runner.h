@@ -34,7 +34,7 @@ struct ScriptWatch {
 
 struct ScriptOptions {
     // Plug-in libraries loaded (and unloaded at the end) with the drawing already current.
-    std::vector<std::string> plugins;
+    std::vector<std::string> plugins = {};
     ScriptWatch watch = {};  // what the run meets
     // The command host the lines go through (a studio document's, whose undo follows them);
     // none: one of the run's own.

@@ -74,8 +74,12 @@ private:
     std::optional<std::string> NextLine()
     {
         while (true) {
-            if (std::optional<std::string> line = lines_.Read(transcript_.CurrentLine()))
+            if (std::optional<std::string> line = lines_.Read(transcript_.CurrentLine())) {
+                // Enter on an empty line answers a prompt as in every CAD program (a default).
+                if (line->find_first_not_of(" \t\r") == std::string::npos)
+                    return "enter";
                 return line;
+            }
             if (SavedForm(drawing_) == savedForm_)
                 return std::nullopt;
             if (!lines_.Interactive()) {

@@ -132,6 +132,18 @@ TEST_F(MarvoProgramTest, ShellShowsPromptsReadyForTypingAndAsksAgainAfterAMistak
     EXPECT_EQ(ModelSpaceCount(out), 3);
 }
 
+// An empty line is Enter, as at any CAD program's prompt: UNDO then takes back one step.
+TEST_F(MarvoProgramTest, ShellTakesAnEmptyLineAsEnter)
+{
+    const std::string out = (folder / "undone.dxf").string();
+    const std::string typed =
+        Write("undo.txt", "LINETEST\n0,0\n4\nu\nLINETEST\n0,0\n5\nu\nUNDO\n\nsave " + out + "\n");
+    const ProgramRun run = Marvo("shell " + SmallDrawing() + " < " + typed);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Enter the number of steps to undo <1>: Command: "), std::string::npos) << run.output;
+    EXPECT_EQ(ModelSpaceCount(out), 3);
+}
+
 TEST_F(MarvoProgramTest, BadInputGetsOneLineAndAFailureStatus)
 {
     const std::string script = Write("s.scr", "LINETEST\n0,0\n");

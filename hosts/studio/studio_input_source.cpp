@@ -120,7 +120,7 @@ InputAnswer StudioInputSource::Next(const InputRequest& request)
     QStringList keywords;
     for (const std::string& keyword : request.keywords)
         keywords << QString::fromStdString(keyword);
-    commandLine_.SetOffered(keywords, request.kind != InputKind::Text);
+    commandLine_.SetOffered(keywords, request.kind != InputKind::Text || request.blankEnds);
     canvas_.SetPickBox(HostVariableShort("PICKBOX", 3));
     canvas_.SetInput(CanvasInputFor(request.kind),
                      request.base ? std::optional(ToWorld(*request.base)) : std::nullopt);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t kResultTextSize = 512;
 
-InputRequest MakeRequest(InputKind kind, const char* prompt, const double* userBase)
+InputRequest MakeRequest(InputKind kind, const char* prompt, const double* userBase, bool blankEnds)
 {
     EditorState& editor = Editor();
     const EditorState::PendingInitGet initGet = std::exchange(editor.initGet, {});
@@ -24,6 +24,7 @@ InputRequest MakeRequest(InputKind kind, const char* prompt, const double* userB
     request.prompt = prompt ? prompt : "";
     request.keywords = initGet.keywords;
     request.enterAllowed = (initGet.flags & RSG_NONULL) == 0;
+    request.blankEnds = blankEnds;
     if (userBase)
         request.base = ZcGePoint3d(userBase[0], userBase[1], userBase[2]);
     return request;
@@ -56,9 +57,9 @@ InputAnswer AskOnce(const InputRequest& request)
 
 }  // namespace
 
-InputAnswer Ask(InputKind kind, const char* prompt, const double* userBase)
+InputAnswer Ask(InputKind kind, const char* prompt, const double* userBase, bool blankEnds)
 {
-    const InputRequest request = MakeRequest(kind, prompt, userBase);
+    const InputRequest request = MakeRequest(kind, prompt, userBase, blankEnds);
     for (;;) {
         InputAnswer answer = AskOnce(request);
         if (!WithinReach(answer)) {

@@ -95,9 +95,9 @@ int zcedGetInput(char* result)
     return RTNORM;
 }
 
-int zcedGetString(int /*cronly*/, const char* prompt, char* result)
+int zcedGetString(int cronly, const char* prompt, char* result)
 {
-    const InputAnswer answer = Ask(InputKind::Text, prompt);
+    const InputAnswer answer = Ask(InputKind::Text, prompt, nullptr, cronly == 0);
     if (answer.kind == InputAnswer::Kind::Enter) {
         CopyResultText(result, "");
         return RTNORM;

@@ -16,8 +16,9 @@ int zcedInitGet(int flags, const char* keywordList);
 int zcedGetKword(const char* prompt, char* result);
 // The keyword of the last input call that returned RTKWORD.
 int zcedGetInput(char* result);
-// A text into result (512 bytes); Enter gives an empty text. An answer is one whole line, blanks
-// included, whatever cronly says.
+// A text into result (512 bytes); Enter gives an empty text. Where keys are read one by one (the
+// studio) a blank ends the text unless cronly is nonzero; a script line is one whole answer,
+// blanks included, whatever cronly says.
 int zcedGetString(int cronly, const char* prompt, char* result);
 // The entity of model space nearest the picked point within the pick box, and the point.
 // A pick that hits nothing returns RTERROR.

@@ -19,6 +19,9 @@ struct InputRequest {
     std::vector<std::string> keywords;  // also accepted (zcedInitGet), in order
     bool enterAllowed = true;
     std::optional<ZcGePoint3d> base;  // rubber-band base, user coordinates
+    // A text that a blank ends, as a count or a name does: where keys are read one by one
+    // (the studio) Space sends it. A script line is one whole answer either way.
+    bool blankEnds = false;
 };
 
 // A selection the user made: the mode and its points (user coordinates).

@@ -450,7 +450,9 @@ private Q_SLOTS:
             QVERIFY(s.gestures.Done());
         }
         const std::string both = s.SavedAs("typed_both.dxf");
-        s.Type("UNDO 2");
+        // Space ends the command name and then the count, as Enter would.
+        QTest::keyClicks(s.window->Commands().Input(), "UNDO 2 ");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QCOMPARE(s.SavedAs("typed_undone.dxf"), empty);
         QVERIFY(s.window->Document().CanRedo());
         s.Type("REDO");

@@ -163,20 +163,29 @@ void StudioInputSource::Typed(const QString& line)
         EnterPressed();
         return;
     }
+    if (line.startsWith('\'') && transparent_ && transparent_(line.mid(1))) {
+        AskAgain(line, "");
+        return;
+    }
     TypedAnswer typed = ReadTypedAnswer(*request_, line.toStdString(), LastPoint());
     if (typed.answer) {
         Give(std::move(*typed.answer));
         return;
     }
     const bool mouseWanted = request_->kind == InputKind::EntityPick || request_->kind == InputKind::Selection;
-    const std::string reason = "\"" + line.toStdString() + "\": " + (mouseWanted ? "pick on the drawing; " : "") + typed.reason;
-    // Asked again, as the host does after a wrong answer.
-    if (Transcript* transcript = GetTranscript()) {
-        transcript->Answer(line.toStdString());
+    AskAgain(line, "\"" + line.toStdString() + "\": " + (mouseWanted ? "pick on the drawing; " : "") + typed.reason);
+}
+
+void StudioInputSource::AskAgain(const QString& typed, const std::string& reason)
+{
+    Transcript* transcript = GetTranscript();
+    if (!transcript)
+        return;
+    transcript->Answer(typed.toStdString());
+    if (!reason.empty())
         transcript->Write("\n" + reason);
-        transcript->Write(request_->prompt.starts_with('\n') ? request_->prompt : "\n" + request_->prompt);
-        transcript->AwaitAnswer();
-    }
+    transcript->Write(request_->prompt.starts_with('\n') ? request_->prompt : "\n" + request_->prompt);
+    transcript->AwaitAnswer();
 }
 
 void StudioInputSource::Clicked(ZcGePoint2d point)

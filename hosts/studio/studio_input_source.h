@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     void CommandStarted() { commandAwaited_ = false; }
     // A command line that could not run yet goes back to the front of the queue.
     void PutBackCommand(const QString& line);
+    // Runs a transparent command typed at a prompt with a leading "'" ("'Z"); false when the
+    // name is no such command. The prompt then waits on.
+    void SetTransparentCommands(std::function<bool(const QString& name)> run) { transparent_ = std::move(run); }
 
 Q_SIGNALS:
     // A line typed at the command prompt (empty: Enter, which repeats the last command).
@@ -58,6 +62,8 @@ private:
     void WindowDragged(ZcGePoint2d from, ZcGePoint2d to, bool crossing);
     void EnterPressed();
     void Give(InputAnswer answer);
+    // The same prompt again after a typed line that was no answer (the reason, when it was wrong).
+    void AskAgain(const QString& typed, const std::string& reason);
 
     DrawingCanvas& canvas_;
     CommandLine& commandLine_;
@@ -66,5 +72,6 @@ private:
     std::optional<InputAnswer> answer_;
     std::vector<ZcGePoint3d> selectionPoints_;    // objects clicked while selecting
     std::deque<Action> queue_;
+    std::function<bool(const QString&)> transparent_;
     bool commandAwaited_ = false;
 };

@@ -72,6 +72,11 @@ StudioWindow::StudioWindow(std::unique_ptr<StudioDocument> document)
     RegisterBuiltInCommands();
     for (const char* zoom : {"ZOOM", "Z"})
         document_->Commands().AddTransparentCommand(zoom, [this] { canvas_->ZoomExtents(); });
+    input_->SetTransparentCommands([this](const QString& name) {
+        CommandHost& commands = document_->Commands();
+        return commands.LookUp(name.toStdString()) == CommandHost::Kind::kTransparent &&
+               commands.Run(name.toStdString()) == CommandHost::Outcome::kDone;
+    });
     BuildMenus();
     resize(1280, 820);
     DrawingReplaced(false);

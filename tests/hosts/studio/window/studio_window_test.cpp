@@ -465,6 +465,19 @@ private Q_SLOTS:
         QVERIFY(s.window->Canvas().View().unitsPerPixel != before);
         QCOMPARE(s.SavedAs("typed_zoomed.dxf"), both);
         QVERIFY(!s.window->Document().CanRedo());
+
+        // 'Z at a prompt zooms, and the prompt waits on for its answer.
+        ViewTransform view = s.window->Canvas().View();
+        view.unitsPerPixel *= 4;
+        s.window->Canvas().SetView(view);
+        s.gestures.Add([&s] {
+            s.Type("'Z");
+            QTest::keyClick(s.window->Commands().Input(), Qt::Key_Escape);
+        });
+        s.window->RunCommand("MOVE");
+        QVERIFY(s.gestures.Done());
+        QVERIFY(s.window->Canvas().View().unitsPerPixel != view.unitsPerPixel);
+        QVERIFY(s.window->Commands().History().contains("'Z"));
     }
 
     void thePolishBuildShowsItsDialogTexts()

@@ -68,6 +68,15 @@ void CommandLine::Send()
 
 bool CommandLine::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == input_ && event->type() == QEvent::ShortcutOverride && input_->text().isEmpty()) {
+        // With nothing typed, undo and redo are the drawing's, not the line's.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+            event->ignore();
+            return true;
+        }
+    }
     if (watched != input_ || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);

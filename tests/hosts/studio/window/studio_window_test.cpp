@@ -427,9 +427,12 @@ private Q_SLOTS:
         s.gestures.Add([&s] { s.ClickAt(0, 10); });
         s.window->RunCommand("M_Koszowa");
         const std::string drawn = s.SavedAs("redo_drawn.dxf");
-        QTest::keyClick(s.window.get(), Qt::Key_Z, Qt::ControlModifier);
+        // Pressed where the focus is after a command: in the empty command line.
+        QLineEdit* input = s.window->Commands().Input();
+        input->setFocus();
+        QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!s.window->Document().CanUndo());
-        QTest::keyClick(s.window.get(), Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(input, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(s.SavedAs("redo_again.dxf"), drawn);
     }
 

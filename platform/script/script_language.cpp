@@ -32,7 +32,7 @@ constexpr std::array kLineKinds = std::to_array<LineKind>({
     {"answer ok|cancel|yes|no|abort|retry|ignore", "presses a button of a message box; a box with OK alone needs none",
      "answer yes"},
     {"color R,G,B", "the colour chosen in the colour dialog", "color 255,0,0"},
-    {"UNDO [N] or U", "takes back the last command, or the last N, at the command prompt", "UNDO 2"},
+    {"UNDO [N] or U", "takes back the last N commands (UNDO alone asks for N, enter for one); U the last one", "UNDO 2"},
     {"REDO", "applies the last command taken back again, at the command prompt", "REDO"},
     {"save FILE", "writes the drawing as DXF, at the command prompt", "save plan.dxf"},
     {"help", "lists the commands and these kinds of line, at the command prompt", "help"},

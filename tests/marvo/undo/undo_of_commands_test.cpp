@@ -210,4 +210,45 @@ TEST(UndoOfACommand, AMoveOfWhatCannotMoveLeavesNoStep)
     EXPECT_FALSE((*read)->undoHistory().canUndo());
 }
 
+// The main job's scripts, several commands each: taken back step by step they give the drawing
+// they started from, and applied again the drawing they made.
+TEST(UndoOfACommand, TheExampleScriptsGoBackAndForthWhole)
+{
+    const TestRegistry registry = TestRegistry::Installed(MARVO_SOURCE_DIR "/install");
+    const struct {
+        const char* script;
+        const char* plan;  // none: a new drawing
+    } kExamples[] = {
+        {"examples/marking_lines.txt", "examples/sample_road.dxf"},
+        {"examples/roundabout_islands.txt", "examples/roundabout.dxf"},
+        {"examples/sign_boards.txt", "examples/sample_road.dxf"},
+        {"examples/board_sheet.txt", nullptr},
+        {"examples/signal_heads.txt", "examples/junction.dxf"},
+    };
+    for (const auto& example : kExamples) {
+        SCOPED_TRACE(example.script);
+        std::unique_ptr<ZcDbDatabase> drawing = std::make_unique<ZcDbDatabase>();
+        if (example.plan) {
+            Expected<std::unique_ptr<ZcDbDatabase>> read = readDxfFile(std::string(MARVO_SOURCE_DIR) + "/" + example.plan);
+            ASSERT_TRUE(read.ok()) << read.error();
+            drawing = std::move(*read);
+        }
+        ASSERT_TRUE(RunScript(*drawing, "", {.plugins = {MARVO_PLUGIN_EN}}).completed());
+        const std::string before = FileOf(*drawing);
+        const ScriptRun run = RunScript(*drawing, SourceFile(example.script), {.plugins = {MARVO_PLUGIN_EN}});
+        ASSERT_TRUE(run.completed()) << run.error;
+        const std::string after = FileOf(*drawing);
+        ZcDbUndoHistory& history = drawing->undoHistory();
+        const std::size_t steps = history.undoSteps();
+        EXPECT_GE(steps, 1u);
+        while (history.canUndo())
+            ASSERT_EQ(history.undo(), Zcad::eOk);
+        EXPECT_TRUE(FileOf(*drawing) == before) << "undone, another file";
+        while (history.canRedo())
+            ASSERT_EQ(history.redo(), Zcad::eOk);
+        EXPECT_EQ(history.undoSteps(), steps);
+        EXPECT_TRUE(FileOf(*drawing) == after) << "redone, another file";
+    }
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "commands/line_command.h"
+#include "commands/world_points.h"
 #include "platform/db/carried_object.h"
 #include "platform/db/entity.h"
 #include "platform/db/object_pointer.h"
@@ -11,7 +13,6 @@
 #include "platform/ed/input.h"
 #include "platform/ed/output.h"
 #include "platform/ed/selection.h"
-#include "platform/ed/ucs.h"
 #include "platform/ge/matrix3d.h"
 
 namespace {
@@ -42,18 +43,6 @@ void Erase()
         if (entity.openStatus() == Zcad::eOk)
             entity->erase();
     }
-}
-
-// A point of the user coordinate system in world coordinates.
-ZcGePoint3d InWorld(const ads_point user)
-{
-    resbuf from{}, to{};
-    from.restype = to.restype = RTSHORT;
-    from.resval.rint = 1;
-    to.resval.rint = 0;
-    ads_point world;
-    zcedTrans(user, &from, &to, 0, world);
-    return {world[X], world[Y], world[Z]};
 }
 
 void Move()
@@ -87,6 +76,7 @@ struct BuiltInCommand {
 
 constexpr BuiltInCommand kCommands[] = {
     {"ERASE", Erase},
+    {"LINE", LineCommand},
     {"MOVE", Move},
 };
 

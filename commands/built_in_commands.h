@@ -3,6 +3,7 @@
 // The host's own drafting and editing commands beside the plug-in's, in the host's command
 // group, written against the same host API as the plug-in:
 //   ERASE  select objects, then they are erased
+//   LINE   a chain of lines from point to point (commands/line_command.h)
 //   MOVE   select objects, a base point, a second point: they move by the difference
 // Every host registers them, so scripts, the shell and the studio have them alike.
 inline constexpr const char* kBuiltInCommandGroup = "MARVO_HOST";

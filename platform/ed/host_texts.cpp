@@ -34,6 +34,13 @@ constexpr HostTextRow kRows[] = {
     {HostText::kFailedBecause, " failed: ", " nie powiodło się: "},
     {HostText::kDrawingKept, ". The drawing is as it was before the command.",
      ". Rysunek jest taki, jak przed poleceniem."},
+    {HostText::kLineFirstPoint, "\nSpecify first point: ", "\nOkreśl pierwszy punkt: "},
+    {HostText::kLineNextPoint, "\nSpecify next point or [Undo]: ", "\nOkreśl następny punkt lub [Cofaj]: "},
+    {HostText::kLineNextPointOrClose, "\nSpecify next point or [Close/Undo]: ",
+     "\nOkreśl następny punkt lub [Zamknij/Cofaj]: "},
+    {HostText::kLineUndoCloseKeywords, "Close Undo", "Zamknij Cofaj"},
+    {HostText::kPointsCoincide, "\nThe point is the last point again: no line is drawn.",
+     "\nPunkt jest tym samym, co poprzedni: linia nie zostaje narysowana."},
 };
 
 }  // namespace

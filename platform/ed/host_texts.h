@@ -23,6 +23,11 @@ enum class HostText {
     kCommandFailed,  // the command's name, then kFailedBecause, the reason, kDrawingKept
     kFailedBecause,
     kDrawingKept,
+    kLineFirstPoint,
+    kLineNextPoint,         // with the keyword Undo
+    kLineNextPointOrClose,  // with the keywords Close and Undo
+    kLineUndoCloseKeywords,  // the keywords of zcedInitGet, in the prompts' order: "Close Undo"
+    kPointsCoincide,
 };
 
 const char* HostTextOf(HostText text);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "commands/built_in_commands.h"
 #include "platform/db/database.h"
@@ -71,15 +72,16 @@ void ExpectSameIds(const ZcDbDatabase& drawing, const std::map<std::uint64_t, Zc
 struct Build {
     const char* name;
     const char* plugin;
-    const char* yes;  // the build's keyword for "Yes"
+    const char* yes;   // the build's keyword for "Yes"
+    const char* undo;  // and LINE's "Undo"
 };
 
-const Build kBuilds[] = {{"en", MARVO_PLUGIN_EN, "Yes"}, {"pl", MARVO_PLUGIN_PL, "Tak"}};
+const Build kBuilds[] = {{"en", MARVO_PLUGIN_EN, "Yes", "Undo"}, {"pl", MARVO_PLUGIN_PL, "Tak", "Cofaj"}};
 
 struct CommandCase {
     const char* name;
     const char* setup;   // an example script run first, or nothing
-    std::string script;  // "{yes}" stands for the build's Yes
+    std::string script;  // "{yes}" and "{undo}" stand for the build's keywords
 };
 
 const std::string kBoard = "\ndialog text 8037 ŁEBA\ndialog check 8040 off\ndialog click 1\n50,-20\ndialog click 2\n";
@@ -100,6 +102,7 @@ const CommandCase kCommands[] = {
     {"Islands", nullptr, "M_Wyspy\ndialog click 1\n20,0\n40,0\ndialog click 2\n"},
     {"Deletion", "examples/sign_boards.txt", "M_Likwidacja\nselect window 18,3.8 39,13\n"},
     {"Kilometrage", "examples/sign_boards.txt", "M_Kilometraz\npick 30,0\nselect all\n2150\n{yes}\n"},
+    {"Line", nullptr, "LINE\n30,-3.5\n30,3.5\n40,3.5\n{undo}\n40,-3.5\nenter\n"},
     {"Erase", nullptr, "ERASE\nselect crossing -1,-4 61,4\n"},
     // The last entity: a basket curve (old-style polylines of R12 plans cannot be moved yet).
     {"Move", "examples/basket_curve.txt", "MOVE\nselect last\n0,0\n12.5,-4\n"},
@@ -107,8 +110,9 @@ const CommandCase kCommands[] = {
 
 std::string ForBuild(std::string script, const Build& build)
 {
-    if (const auto at = script.find("{yes}"); at != std::string::npos)
-        script.replace(at, 5, build.yes);
+    for (const auto& [placeholder, word] : {std::pair{std::string("{yes}"), build.yes}, {"{undo}", build.undo}})
+        if (const auto at = script.find(placeholder); at != std::string::npos)
+            script.replace(at, placeholder.size(), word);
     return script;
 }
 
@@ -183,6 +187,7 @@ TEST(UndoOfACommand, ACommandThatChangedNothingLeavesNoStep)
         "M_Linie\ndialog click 2\n",    "M_Strzalki\ndialog click 2\n", "M_Koszowa\nesc\n",
         "M_Swiatla\ndialog click 2\n",  "M_Wyspy\ndialog click 2\n",  "M_Likwidacja\nesc\n",
         "M_Kilometraz\nesc\n",          "ERASE\nesc\n",               "MOVE\nselect all\n0,0\nesc\n",
+        "LINE\n0,0\nesc\n",
     };
     for (const Build& build : kBuilds)
         for (const char* script : kCancelled) {

@@ -1,0 +1,14 @@
+#include "commands/world_points.h"
+
+#include "platform/ed/ucs.h"
+
+ZcGePoint3d InWorld(const ads_point user)
+{
+    resbuf from{}, to{};
+    from.restype = to.restype = RTSHORT;
+    from.resval.rint = 1;
+    to.resval.rint = 0;
+    ads_point world;
+    zcedTrans(user, &from, &to, 0, world);
+    return {world[X], world[Y], world[Z]};
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/ed/result_codes.h"
+#include "platform/ge/point3d.h"
+
+// A point the user gave (user coordinate system) in world coordinates, where entities live.
+ZcGePoint3d InWorld(const ads_point user);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/circle_command.h"
 #include "commands/line_command.h"
 #include "commands/world_points.h"
 #include "platform/db/carried_object.h"
@@ -75,6 +76,7 @@ struct BuiltInCommand {
 };
 
 constexpr BuiltInCommand kCommands[] = {
+    {"CIRCLE", CircleCommand},
     {"ERASE", Erase},
     {"LINE", LineCommand},
     {"MOVE", Move},

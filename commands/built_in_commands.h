@@ -2,6 +2,7 @@
 
 // The host's own drafting and editing commands beside the plug-in's, in the host's command
 // group, written against the same host API as the plug-in:
+//   CIRCLE a centre and a radius, 2P or 3P (commands/circle_command.h)
 //   ERASE  select objects, then they are erased
 //   LINE   a chain of lines from point to point (commands/line_command.h)
 //   MOVE   select objects, a base point, a second point: they move by the difference

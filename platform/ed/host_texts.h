@@ -28,6 +28,17 @@ enum class HostText {
     kLineNextPointOrClose,  // with the keywords Close and Undo
     kLineUndoCloseKeywords,  // the keywords of zcedInitGet, in the prompts' order: "Close Undo"
     kPointsCoincide,
+    kCircleCentre,           // with the keywords 3P and 2P
+    kCircleRadius,           // with the keyword Diameter
+    kCircleDiameter,
+    kCircleDiameterKeyword,  // "Diameter"
+    kCircleFirstEnd,
+    kCircleSecondEnd,
+    kCircleFirstPoint,
+    kCircleSecondPoint,
+    kCircleThirdPoint,
+    kCircleNoRadius,
+    kCircleCollinear,
 };
 
 const char* HostTextOf(HostText text);

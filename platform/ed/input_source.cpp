@@ -1,7 +1,6 @@
 #include "platform/ed/input_source.h"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/db/case_fold.h"
 
 const char* ExpectedAnswerText(InputKind kind)
 {
@@ -33,11 +32,11 @@ std::string ExpectedAnswers(const InputRequest& request)
 
 namespace {
 
+// Letter case does not matter, Polish letters included ("średnica" starts "Średnica").
 bool StartsWithIgnoringCase(std::string_view text, std::string_view start)
 {
-    return start.size() <= text.size() && std::equal(start.begin(), start.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
+    const std::string folded = CaseFolded(text), foldedStart = CaseFolded(start);
+    return std::string_view(folded).starts_with(foldedStart);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/db/line.h"
 #include "platform/db/object_pointer.h"
 #include "platform/script/script_runner.h"
+#include "tests/commands/command_case.h"
 
 namespace {
 
@@ -67,10 +68,7 @@ TEST_P(LineCommandTest, DrawsTheLinesGiven)
 {
     const LineCase& c = GetParam();
     ZcDbDatabase drawing;
-    ScriptOptions options;
-    if (c.plugin)
-        options.plugins = {c.plugin};
-    const ScriptRun run = RunScript(drawing, c.script, options);
+    const ScriptRun run = RunCommandCase(drawing, c.script, c.plugin);
     ASSERT_TRUE(run.completed()) << run.error << "\n" << run.transcript;
     const std::vector<Segment> lines = LinesOf(drawing);
     ASSERT_EQ(lines.size(), c.lines.size()) << run.transcript;
@@ -78,17 +76,9 @@ TEST_P(LineCommandTest, DrawsTheLinesGiven)
         EXPECT_TRUE(lines[i].first.isEqualTo(c.lines[i].first, 1e-12)) << i;
         EXPECT_TRUE(lines[i].second.isEqualTo(c.lines[i].second, 1e-12)) << i;
     }
-    EXPECT_NE(run.transcript.find(c.shown), std::string::npos) << run.transcript;
-    // One step, whatever was drawn and taken back on the way; none for nothing.
-    EXPECT_EQ(drawing.undoHistory().undoSteps(), c.lines.empty() ? 0u : 1u);
+    ExpectShownAndOneStep(drawing, run, c.shown, !c.lines.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LineCommandTest, testing::ValuesIn(kCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, LineCommandTest, testing::ValuesIn(kCases), CaseName<LineCase>);
 
 }  // namespace

@@ -103,6 +103,7 @@ const CommandCase kCommands[] = {
     {"Deletion", "examples/sign_boards.txt", "M_Likwidacja\nselect window 18,3.8 39,13\n"},
     {"Kilometrage", "examples/sign_boards.txt", "M_Kilometraz\npick 30,0\nselect all\n2150\n{yes}\n"},
     {"Line", nullptr, "LINE\n30,-3.5\n30,3.5\n40,3.5\n{undo}\n40,-3.5\nenter\n"},
+    {"Circle", nullptr, "CIRCLE\n3p\n30,-3.5\n40,0\n30,3.5\n"},
     {"Erase", nullptr, "ERASE\nselect crossing -1,-4 61,4\n"},
     // The last entity: a basket curve (old-style polylines of R12 plans cannot be moved yet).
     {"Move", "examples/basket_curve.txt", "MOVE\nselect last\n0,0\n12.5,-4\n"},
@@ -187,7 +188,7 @@ TEST(UndoOfACommand, ACommandThatChangedNothingLeavesNoStep)
         "M_Linie\ndialog click 2\n",    "M_Strzalki\ndialog click 2\n", "M_Koszowa\nesc\n",
         "M_Swiatla\ndialog click 2\n",  "M_Wyspy\ndialog click 2\n",  "M_Likwidacja\nesc\n",
         "M_Kilometraz\nesc\n",          "ERASE\nesc\n",               "MOVE\nselect all\n0,0\nesc\n",
-        "LINE\n0,0\nesc\n",
+        "LINE\n0,0\nesc\n",            "CIRCLE\n2p\n0,0\nesc\n",
     };
     for (const Build& build : kBuilds)
         for (const char* script : kCancelled) {

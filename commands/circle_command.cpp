@@ -11,6 +11,7 @@
 #include "platform/ed/host_texts.h"
 #include "platform/ed/input.h"
 #include "platform/ed/output.h"
+#include "platform/ge/drawing_reach.h"
 
 namespace {
 
@@ -60,8 +61,9 @@ void ByThreePoints()
     const auto third = second ? AskPoint(HostText::kCircleThirdPoint, &*second) : std::nullopt;
     if (!third)
         return;
+    // Points all but on one line put the centre out of any drawing's reach.
     const std::optional<ZcGePoint3d> centre = CentreThrough(*first, *second, *third);
-    if (!centre) {
+    if (!centre || !WithinDrawingReach(*centre)) {
         zcutPrintf("%s", HostTextOf(HostText::kCircleCollinear));
         return;
     }

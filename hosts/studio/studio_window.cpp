@@ -241,13 +241,12 @@ void StudioWindow::RunCommand(const QString& line)
     if (!line.trimmed().isEmpty() && commands.Run(line.toStdString()) == CommandHost::Outcome::kUnknown)
         transcript_.Write(HostTextOf(HostText::kUnknownCommand) + ("\"" + line.toStdString() + "\""));
     if (running_) {
-        // The index follows the changes first: the picture then drawn is of the drawing as it is.
-        DrawingReplaced(true);
-        canvas_->HoldPictures(false);
         running_ = false;
         for (QAction* action : busyDisabled_)
             action->setEnabled(true);
-        ShowState();
+        // The index follows the changes first: the picture then drawn is of the drawing as it is.
+        DrawingReplaced(true);
+        canvas_->HoldPictures(false);
     }
     ShowCommandPrompt();
 }

@@ -150,7 +150,7 @@ CommandHost::Outcome CommandHost::Run(std::string_view commandLine)
     case Kind::kRegistered:
         if (!arguments.empty())
             return Outcome::kUnknown;
-        return RunInStep(words[0], zcedRegCmds()->lookupCmd(BareName(words[0]).c_str())->function);
+        return RunAsStep(words[0], zcedRegCmds()->lookupCmd(BareName(words[0]).c_str())->function);
     }
     return Outcome::kUnknown;
 }
@@ -187,12 +187,7 @@ CommandHost::Outcome CommandHost::RunHostCommand(std::string_view name, const st
     return Outcome::kDone;
 }
 
-CommandHost::Outcome CommandHost::RunAsStep(std::string_view name, const std::function<void()>& edit)
-{
-    return RunInStep(name, edit);
-}
-
-CommandHost::Outcome CommandHost::RunInStep(std::string_view name, const std::function<void()>& command)
+CommandHost::Outcome CommandHost::RunAsStep(std::string_view name, const std::function<void()>& command)
 {
     ZcDbDatabase* drawing = zcdbWorkingDatabase();
     if (!drawing) {

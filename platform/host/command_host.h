@@ -53,7 +53,6 @@ private:
     };
     const Transparent* FindTransparent(std::string_view name) const;
     Outcome RunHostCommand(std::string_view name, const std::vector<std::string>& arguments);
-    Outcome RunInStep(std::string_view name, const std::function<void()>& command);
     void Tell(HistoryMove move) const;
 
     std::vector<Transparent> transparent_;

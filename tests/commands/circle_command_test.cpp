@@ -47,6 +47,8 @@ const CircleCase kCases[] = {
     {"three points typed from the last", nullptr, "CIRCLE\n3p\n-4,3\n@8,0\n@-4,-8\n", {{{0, 0, 0}, 5}}},
     {"three points on one line", nullptr, "CIRCLE\n3p\n0,0\n5,5\n10,10\n", {},
      "The three points are on one line: no circle is drawn."},
+    {"three points all but on one line", nullptr, "CIRCLE\n3p\n0,0\n1000000,0\n2000000,0.001\n", {},
+     "The three points are on one line: no circle is drawn."},
     {"two points that coincide", nullptr, "CIRCLE\n3p\n1,1\n1,1\n4,2\n", {},
      "The three points are on one line: no circle is drawn."},
     {"a zero radius", nullptr, "CIRCLE\n5,5\n0\n", {}, "The radius must be more than zero: no circle is drawn."},

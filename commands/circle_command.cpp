@@ -1,53 +1,52 @@
 #include "commands/circle_command.h"
 
 #include <cmath>
-#include <cstring>
 
+#include "commands/command_input.h"
+#include "commands/command_text.h"
+#include "commands/model_space.h"
 #include "commands/world_points.h"
-#include "platform/db/block_table.h"
 #include "platform/db/circle.h"
 #include "platform/db/database.h"
-#include "platform/db/object_pointer.h"
-#include "platform/ed/host_texts.h"
 #include "platform/ed/input.h"
 #include "platform/ed/output.h"
 #include "platform/ge/drawing_reach.h"
 
 namespace {
 
+constexpr CommandText kCentre = {"\nSpecify center point for circle or [3P/2P]: ",
+                                 "\nOkreśl punkt środkowy okręgu lub [3P/2P]: "};
+constexpr CommandText kRadius = {"\nSpecify radius of circle or [Diameter]: ",
+                                 "\nOkreśl promień okręgu lub [Średnica]: "};
+constexpr CommandText kDiameter = {"\nSpecify diameter of circle: ", "\nOkreśl średnicę okręgu: "};
+constexpr CommandText kDiameterKeyword = {"Diameter", "Średnica"};
+constexpr CommandText kFirstEnd = {"\nSpecify first end point of circle's diameter: ",
+                                   "\nOkreśl pierwszy punkt końcowy średnicy okręgu: "};
+constexpr CommandText kSecondEnd = {"\nSpecify second end point of circle's diameter: ",
+                                    "\nOkreśl drugi punkt końcowy średnicy okręgu: "};
+constexpr CommandText kFirstPoint = {"\nSpecify first point on circle: ", "\nOkreśl pierwszy punkt na okręgu: "};
+constexpr CommandText kSecondPoint = {"\nSpecify second point on circle: ", "\nOkreśl drugi punkt na okręgu: "};
+constexpr CommandText kThirdPoint = {"\nSpecify third point on circle: ", "\nOkreśl trzeci punkt na okręgu: "};
+constexpr CommandText kNoRadius = {"\nThe radius must be more than zero: no circle is drawn.",
+                                   "\nPromień musi być większy od zera: okrąg nie zostaje narysowany."};
+constexpr CommandText kCollinear = {"\nThe three points are on one line: no circle is drawn.",
+                                    "\nTrzy punkty leżą na jednej prostej: okrąg nie zostaje narysowany."};
+
 // A circle of the user coordinate system, added to model space; nothing but the reason when its
 // radius is none.
 void AddCircle(const ZcGePoint3d& centre, double radius)
 {
     if (!(radius > 0) || !std::isfinite(radius)) {
-        zcutPrintf("%s", HostTextOf(HostText::kCircleNoRadius));
+        zcutPrintf("%s", Localised(kNoRadius));
         return;
     }
-    const ads_point userCentre = {centre.x, centre.y, centre.z};
-    const ads_point origin = {0, 0, 0}, up = {0, 0, 1};
-    const ZcGeVector3d normal = InWorld(up) - InWorld(origin);
-    ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(zcdbWorkingDatabase()->modelSpaceId(), ZcDb::kForWrite);
-    auto* circle = new ZcDbCircle(InWorld(userCentre), normal, radius);
-    if (modelSpace.openStatus() != Zcad::eOk || modelSpace->appendZcDbEntity(circle) != Zcad::eOk) {
-        delete circle;
-        return;
-    }
-    circle->close();
-}
-
-std::optional<ZcGePoint3d> AskPoint(HostText prompt, const ZcGePoint3d* base = nullptr)
-{
-    ads_point point;
-    const ads_point from = {base ? base->x : 0, base ? base->y : 0, base ? base->z : 0};
-    if (zcedGetPoint(base ? from : nullptr, HostTextOf(prompt), point) != RTNORM)
-        return std::nullopt;
-    return ZcGePoint3d(point[X], point[Y], point[Z]);
+    AddToModelSpace(new ZcDbCircle(InWorld(centre), UserNormal(), radius));
 }
 
 void ByTwoPoints()
 {
-    const auto first = AskPoint(HostText::kCircleFirstEnd);
-    const auto second = first ? AskPoint(HostText::kCircleSecondEnd, &*first) : std::nullopt;
+    const auto first = AskPoint(Localised(kFirstEnd));
+    const auto second = first ? AskPoint(Localised(kSecondEnd), &*first) : std::nullopt;
     if (!second)
         return;
     AddCircle(ZcGePoint3d((first->x + second->x) / 2, (first->y + second->y) / 2, first->z),
@@ -56,15 +55,15 @@ void ByTwoPoints()
 
 void ByThreePoints()
 {
-    const auto first = AskPoint(HostText::kCircleFirstPoint);
-    const auto second = first ? AskPoint(HostText::kCircleSecondPoint, &*first) : std::nullopt;
-    const auto third = second ? AskPoint(HostText::kCircleThirdPoint, &*second) : std::nullopt;
+    const auto first = AskPoint(Localised(kFirstPoint));
+    const auto second = first ? AskPoint(Localised(kSecondPoint), &*first) : std::nullopt;
+    const auto third = second ? AskPoint(Localised(kThirdPoint), &*second) : std::nullopt;
     if (!third)
         return;
     // Points all but on one line put the centre out of any drawing's reach.
     const std::optional<ZcGePoint3d> centre = CentreThrough(*first, *second, *third);
     if (!centre || !WithinDrawingReach(*centre)) {
-        zcutPrintf("%s", HostTextOf(HostText::kCircleCollinear));
+        zcutPrintf("%s", Localised(kCollinear));
         return;
     }
     AddCircle(*centre, centre->distanceTo(*first));
@@ -72,15 +71,12 @@ void ByThreePoints()
 
 void ByCentre(const ZcGePoint3d& centre)
 {
-    const std::string diameter = HostTextOf(HostText::kCircleDiameterKeyword);
-    const ads_point base = {centre.x, centre.y, centre.z};
     ads_real radius = 0;
-    zcedInitGet(0, diameter.c_str());
-    const int status = zcedGetDist(base, HostTextOf(HostText::kCircleRadius), &radius);
+    zcedInitGet(0, Localised(kDiameterKeyword));
+    const int status = zcedGetDist(UserPoint(centre).xyz, Localised(kRadius), &radius);
     if (status == RTKWORD) {
-        ads_real across = 0;
-        if (zcedGetDist(base, HostTextOf(HostText::kCircleDiameter), &across) == RTNORM)
-            AddCircle(centre, across / 2);
+        if (const auto across = AskDistance(Localised(kDiameter), &centre))
+            AddCircle(centre, *across / 2);
         return;
     }
     if (status == RTNORM)
@@ -107,11 +103,9 @@ void CircleCommand()
         return;
     zcedInitGet(0, "3P 2P");
     ads_point centre;
-    const int status = zcedGetPoint(nullptr, HostTextOf(HostText::kCircleCentre), centre);
+    const int status = zcedGetPoint(nullptr, Localised(kCentre), centre);
     if (status == RTKWORD) {
-        char keyword[512] = {};
-        zcedGetInput(keyword);
-        std::strcmp(keyword, "3P") == 0 ? ByThreePoints() : ByTwoPoints();
+        EnteredKeyword() == "3P" ? ByThreePoints() : ByTwoPoints();
         return;
     }
     if (status == RTNORM)

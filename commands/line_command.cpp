@@ -3,41 +3,30 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_input.h"
+#include "commands/command_text.h"
+#include "commands/model_space.h"
 #include "commands/world_points.h"
-#include "platform/db/block_table.h"
 #include "platform/db/database.h"
 #include "platform/db/line.h"
 #include "platform/db/object_pointer.h"
-#include "platform/ed/host_texts.h"
 #include "platform/ed/input.h"
 #include "platform/ed/output.h"
 
 namespace {
 
-// The build's keywords of the prompts: Close and Undo.
-struct LineKeywords {
-    std::string both, close, undo;
-};
-
-LineKeywords Keywords()
-{
-    const std::string both = HostTextOf(HostText::kLineUndoCloseKeywords);
-    const std::size_t blank = both.find(' ');
-    return {both, both.substr(0, blank), both.substr(blank + 1)};
-}
+constexpr CommandText kFirstPoint = {"\nSpecify first point: ", "\nOkreśl pierwszy punkt: "};
+constexpr CommandText kNextPoint = {"\nSpecify next point or [Undo]: ", "\nOkreśl następny punkt lub [Cofaj]: "};
+constexpr CommandText kNextPointOrClose = {"\nSpecify next point or [Close/Undo]: ",
+                                           "\nOkreśl następny punkt lub [Zamknij/Cofaj]: "};
+constexpr CommandText kClose = {"Close", "Zamknij"};
+constexpr CommandText kUndo = {"Undo", "Cofaj"};
+constexpr CommandText kPointsCoincide = {"\nThe point is the last point again: no line is drawn.",
+                                         "\nPunkt jest tym samym, co poprzedni: linia nie zostaje narysowana."};
 
 ZcDbObjectId AddLine(const ZcGePoint3d& from, const ZcGePoint3d& to)
 {
-    ads_point userFrom = {from.x, from.y, from.z}, userTo = {to.x, to.y, to.z};
-    ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(zcdbWorkingDatabase()->modelSpaceId(), ZcDb::kForWrite);
-    auto* line = new ZcDbLine(InWorld(userFrom), InWorld(userTo));
-    ZcDbObjectId id;
-    if (modelSpace.openStatus() != Zcad::eOk || modelSpace->appendZcDbEntity(id, line) != Zcad::eOk) {
-        delete line;
-        return {};
-    }
-    line->close();
-    return id;
+    return AddToModelSpace(new ZcDbLine(InWorld(from), InWorld(to)));
 }
 
 void EraseLine(ZcDbObjectId id)
@@ -53,26 +42,25 @@ void LineCommand()
 {
     if (!zcdbWorkingDatabase())
         return;
-    const LineKeywords keywords = Keywords();
+    const std::string close = Localised(kClose), undo = Localised(kUndo);
+    const std::string closeAndUndo = close + " " + undo;
     std::vector<ZcGePoint3d> points;  // user coordinates, the first point first
     std::vector<ZcDbObjectId> lines;
     while (true) {
-        ads_point given;
         if (points.empty()) {
-            if (zcedGetPoint(nullptr, HostTextOf(HostText::kLineFirstPoint), given) != RTNORM)
+            const auto first = AskPoint(Localised(kFirstPoint));
+            if (!first)
                 return;
-            points.emplace_back(given[X], given[Y], given[Z]);
+            points.push_back(*first);
             continue;
         }
         const bool mayClose = lines.size() >= 2;
-        zcedInitGet(0, mayClose ? keywords.both.c_str() : keywords.undo.c_str());
-        const ads_point last = {points.back().x, points.back().y, points.back().z};
+        zcedInitGet(0, mayClose ? closeAndUndo.c_str() : undo.c_str());
+        ads_point given;
         const int status =
-            zcedGetPoint(last, HostTextOf(mayClose ? HostText::kLineNextPointOrClose : HostText::kLineNextPoint), given);
+            zcedGetPoint(UserPoint(points.back()).xyz, Localised(mayClose ? kNextPointOrClose : kNextPoint), given);
         if (status == RTKWORD) {
-            char keyword[512] = {};
-            zcedGetInput(keyword);
-            if (keywords.close == keyword) {
+            if (EnteredKeyword() == close) {
                 AddLine(points.back(), points.front());
                 return;
             }
@@ -87,7 +75,7 @@ void LineCommand()
             return;
         const ZcGePoint3d next(given[X], given[Y], given[Z]);
         if (next.isEqualTo(points.back())) {
-            zcutPrintf("%s", HostTextOf(HostText::kPointsCoincide));
+            zcutPrintf("%s", Localised(kPointsCoincide));
             continue;
         }
         lines.push_back(AddLine(points.back(), next));

@@ -12,3 +12,9 @@ ZcGePoint3d InWorld(const ads_point user)
     zcedTrans(user, &from, &to, 0, world);
     return {world[X], world[Y], world[Z]};
 }
+
+ZcGePoint3d InWorld(const ZcGePoint3d& user)
+{
+    const ads_point point = {user.x, user.y, user.z};
+    return InWorld(point);
+}

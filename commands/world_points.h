@@ -5,3 +5,4 @@
 
 // A point the user gave (user coordinate system) in world coordinates, where entities live.
 ZcGePoint3d InWorld(const ads_point user);
+ZcGePoint3d InWorld(const ZcGePoint3d& user);

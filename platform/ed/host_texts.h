@@ -10,9 +10,6 @@ enum class HostText {
     kSelectObject,
     kSelectObjects,
     kCancelled,
-    kBasePoint,
-    kDisplacementPoint,
-    kNotMoved,
     kUnknownCommand,
     kOutOfReach,  // the typed answer follows, then kReachRange
     kReachRange,
@@ -23,22 +20,6 @@ enum class HostText {
     kCommandFailed,  // the command's name, then kFailedBecause, the reason, kDrawingKept
     kFailedBecause,
     kDrawingKept,
-    kLineFirstPoint,
-    kLineNextPoint,         // with the keyword Undo
-    kLineNextPointOrClose,  // with the keywords Close and Undo
-    kLineUndoCloseKeywords,  // the keywords of zcedInitGet, in the prompts' order: "Close Undo"
-    kPointsCoincide,
-    kCircleCentre,           // with the keywords 3P and 2P
-    kCircleRadius,           // with the keyword Diameter
-    kCircleDiameter,
-    kCircleDiameterKeyword,  // "Diameter"
-    kCircleFirstEnd,
-    kCircleSecondEnd,
-    kCircleFirstPoint,
-    kCircleSecondPoint,
-    kCircleThirdPoint,
-    kCircleNoRadius,
-    kCircleCollinear,
 };
 
 const char* HostTextOf(HostText text);

@@ -1,0 +1,26 @@
+#include "commands/command_input.h"
+
+#include "platform/ed/input.h"
+
+std::optional<ZcGePoint3d> AskPoint(const char* prompt, const ZcGePoint3d* base)
+{
+    ads_point point;
+    if (zcedGetPoint(base ? UserPoint(*base).xyz : nullptr, prompt, point) != RTNORM)
+        return std::nullopt;
+    return ZcGePoint3d(point[X], point[Y], point[Z]);
+}
+
+std::optional<double> AskDistance(const char* prompt, const ZcGePoint3d* base)
+{
+    ads_real distance = 0;
+    if (zcedGetDist(base ? UserPoint(*base).xyz : nullptr, prompt, &distance) != RTNORM)
+        return std::nullopt;
+    return distance;
+}
+
+std::string EnteredKeyword()
+{
+    char keyword[512] = {};
+    zcedGetInput(keyword);
+    return keyword;
+}

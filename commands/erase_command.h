@@ -1,0 +1,4 @@
+#pragma once
+
+// ERASE: select objects, then they are erased.
+void EraseCommand();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/db/object_id.h"
+
+// The entities the user selects at "Select objects"; none when the selection was cancelled or
+// found nothing.
+std::vector<ZcDbObjectId> AskForObjects();

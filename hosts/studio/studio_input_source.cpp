@@ -31,7 +31,8 @@ CanvasInput CanvasInputFor(InputKind kind)
 {
     switch (kind) {
     case InputKind::Point:
-    case InputKind::Distance: return CanvasInput::kPoint;
+    case InputKind::Distance:
+    case InputKind::Angle: return CanvasInput::kPoint;
     case InputKind::EntityPick: return CanvasInput::kEntityPick;
     case InputKind::Selection: return CanvasInput::kSelection;
     case InputKind::Keyword:
@@ -198,7 +199,7 @@ void StudioInputSource::Clicked(ZcGePoint2d point)
         return;
     }
     if (request_->kind != InputKind::Point && request_->kind != InputKind::Distance &&
-        request_->kind != InputKind::EntityPick)
+        request_->kind != InputKind::Angle && request_->kind != InputKind::EntityPick)
         return;
     InputAnswer answer;
     answer.kind = InputAnswer::Kind::Point;

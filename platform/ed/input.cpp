@@ -1,5 +1,8 @@
 #include "platform/ed/input.h"
 
+#include <cmath>
+#include <numbers>
+#include <optional>
 #include <sstream>
 
 #include "platform/db/database.h"
@@ -40,6 +43,19 @@ std::vector<std::string> SplitKeywords(const char* list)
     return keywords;
 }
 
+// The second point of a distance or angle given without a base, asked from the first.
+std::optional<ZcGePoint3d> SecondPoint(const ZcGePoint3d& first, int& status)
+{
+    ads_point from;
+    CopyPoint(first, from);
+    const InputAnswer second = Ask(InputKind::Point, HostTextOf(HostText::kSecondPoint), from);
+    if (second.kind != InputAnswer::Kind::Point) {
+        status = OtherStatus(second);
+        return std::nullopt;
+    }
+    return second.point;
+}
+
 }  // namespace
 
 int zcedGetPoint(const ads_point base, const char* prompt, ads_point result)
@@ -65,13 +81,28 @@ int zcedGetDist(const ads_point base, const char* prompt, ads_real* result)
         return RTNORM;
     }
     // Without a base the distance is shown by two points.
-    ads_point first;
-    CopyPoint(answer.point, first);
-    const InputAnswer second = Ask(InputKind::Point, HostTextOf(HostText::kSecondPoint), first);
-    if (second.kind != InputAnswer::Kind::Point)
-        return OtherStatus(second);
-    *result = second.point.distanceTo(answer.point);
-    return RTNORM;
+    int status = RTNORM;
+    const auto second = SecondPoint(answer.point, status);
+    if (second)
+        *result = second->distanceTo(answer.point);
+    return status;
+}
+
+int zcedGetAngle(const ads_point base, const char* prompt, ads_real* result)
+{
+    const InputAnswer answer = Ask(InputKind::Angle, prompt, base);
+    if (answer.kind == InputAnswer::Kind::Number) {
+        *result = answer.number * std::numbers::pi / 180;
+        return RTNORM;
+    }
+    if (answer.kind != InputAnswer::Kind::Point)
+        return OtherStatus(answer);
+    int status = RTNORM;
+    const auto from = base ? std::optional(ZcGePoint3d(base[X], base[Y], base[Z])) : std::optional(answer.point);
+    const auto to = base ? std::optional(answer.point) : SecondPoint(answer.point, status);
+    if (to)
+        *result = std::atan2(to->y - from->y, to->x - from->x);
+    return status;
 }
 
 int zcedInitGet(int flags, const char* keywordList)

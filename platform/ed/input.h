@@ -10,6 +10,9 @@
 int zcedGetPoint(const ads_point base, const char* prompt, ads_point result);
 // A number, or a point whose distance from base (when given) is the answer.
 int zcedGetDist(const ads_point base, const char* prompt, ads_real* result);
+// An angle in radians, counter-clockwise from the x axis of the user coordinate system: typed in
+// degrees, or the direction from base (when given, else from a first point asked) to a point.
+int zcedGetAngle(const ads_point base, const char* prompt, ads_real* result);
 // Flags (RSG_NONULL …) and blank-separated keywords for the next input call only.
 int zcedInitGet(int flags, const char* keywordList);
 // One of the keywords of zcedInitGet, copied into result (at least 512 bytes).

@@ -7,6 +7,7 @@ const char* ExpectedAnswerText(InputKind kind)
     switch (kind) {
     case InputKind::Point: return "a point x,y[,z]";
     case InputKind::Distance: return "a distance or a point x,y[,z]";
+    case InputKind::Angle: return "an angle in degrees or a point x,y[,z]";
     case InputKind::Keyword: return "a keyword";
     case InputKind::Text: return "a text";
     case InputKind::EntityPick: return "an entity pick: pick x,y";

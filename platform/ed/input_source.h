@@ -8,7 +8,7 @@
 #include "platform/ge/point3d.h"
 
 // What the host is waiting for.
-enum class InputKind { Point, Distance, Keyword, Text, EntityPick, Selection };
+enum class InputKind { Point, Distance, Angle, Keyword, Text, EntityPick, Selection };
 
 // How the expected answer reads, for messages: "a point x,y[,z]".
 const char* ExpectedAnswerText(InputKind kind);

@@ -54,13 +54,13 @@ std::optional<InputAnswer> ValueAnswer(const InputRequest& request, std::string_
         answer.text = std::string(typed);
         return answer;
     }
-    if (request.kind == InputKind::Distance)
+    if (request.kind == InputKind::Distance || request.kind == InputKind::Angle)
         if (const auto number = ParseNumber(typed)) {
             InputAnswer answer = Answer(InputAnswer::Kind::Number, typed);
             answer.number = *number;
             return answer;
         }
-    if (request.kind == InputKind::Point || request.kind == InputKind::Distance)
+    if (request.kind == InputKind::Point || request.kind == InputKind::Distance || request.kind == InputKind::Angle)
         if (const auto point = TypedPoint(typed, last, reason)) {
             InputAnswer answer = Answer(InputAnswer::Kind::Point, typed);
             answer.point = *point;

@@ -68,6 +68,26 @@ TEST_F(InputTest, DistanceIsANumberOrThePointsDistanceFromTheBase)
     EXPECT_EQ(distances, (std::vector<double>{2.5, 5.0}));
 }
 
+TEST_F(InputTest, AngleIsDegreesTypedOrTheDirectionOfPoints)
+{
+    std::vector<double> angles;
+    Body() = [&] {
+        const ads_point base = {1, 1, 0};
+        for (const bool fromBase : {true, true, false}) {
+            ads_real a = 0;
+            EXPECT_EQ(zcedGetAngle(fromBase ? base : nullptr, "\nSpecify rotation angle", &a), RTNORM);
+            angles.push_back(a);
+        }
+    };
+    const ScriptRun run = Run("TEST\n-45\n1,3\n0,0\n-2,-2\n");
+    ASSERT_TRUE(run.completed()) << run.error;
+    ASSERT_EQ(angles.size(), 3u);
+    EXPECT_NEAR(angles[0], -std::numbers::pi / 4, 1e-15);
+    EXPECT_NEAR(angles[1], std::numbers::pi / 2, 1e-15);
+    EXPECT_NEAR(angles[2], -3 * std::numbers::pi / 4, 1e-15);
+    EXPECT_NE(run.transcript.find("Second point: -2,-2"), std::string::npos) << run.transcript;
+}
+
 TEST_F(InputTest, EntityPickHitsTheNearestEntityAndMissesFarAway)
 {
     AddLine({0, 0, 0}, {10, 0, 0});

@@ -18,6 +18,14 @@ std::optional<double> AskDistance(const char* prompt, const ZcGePoint3d* base)
     return distance;
 }
 
+std::optional<double> AskAngle(const char* prompt, const ZcGePoint3d* base)
+{
+    ads_real angle = 0;
+    if (zcedGetAngle(base ? UserPoint(*base).xyz : nullptr, prompt, &angle) != RTNORM)
+        return std::nullopt;
+    return angle;
+}
+
 std::string EnteredKeyword()
 {
     char keyword[512] = {};

@@ -12,6 +12,8 @@
 std::optional<ZcGePoint3d> AskPoint(const char* prompt, const ZcGePoint3d* base = nullptr);
 // A distance, typed or as the span from base to a point given.
 std::optional<double> AskDistance(const char* prompt, const ZcGePoint3d* base = nullptr);
+// An angle in radians: typed in degrees, or the direction from base to a point given.
+std::optional<double> AskAngle(const char* prompt, const ZcGePoint3d* base = nullptr);
 
 // The keyword the last prompt returned RTKWORD for, as zcedInitGet listed it.
 std::string EnteredKeyword();

@@ -100,13 +100,13 @@ const CommandCase kCommands[] = {
     {"SignalHeads", nullptr,
      "M_Swiatla\ndialog select 8046 6\ndialog click 1\n6,-4.5\n5,-4.5\n6.5,-6.5\n9.5,-6.5\nenter\ndialog click 2\n"},
     {"Islands", nullptr, "M_Wyspy\ndialog click 1\n20,0\n40,0\ndialog click 2\n"},
-    {"Deletion", "examples/sign_boards.txt", "M_Likwidacja\nselect window 18,3.8 39,13\n"},
-    {"Kilometrage", "examples/sign_boards.txt", "M_Kilometraz\npick 30,0\nselect all\n2150\n{yes}\n"},
+    {"Deletion", "examples/sign_boards.txt", "M_Likwidacja\nselect window 18,3.8 39,13\nenter\n"},
+    {"Kilometrage", "examples/sign_boards.txt", "M_Kilometraz\npick 30,0\nselect all\nenter\n2150\n{yes}\n"},
     {"Line", nullptr, "LINE\n30,-3.5\n30,3.5\n40,3.5\n{undo}\n40,-3.5\nenter\n"},
     {"Circle", nullptr, "CIRCLE\n3p\n30,-3.5\n40,0\n30,3.5\n"},
-    {"Erase", nullptr, "ERASE\nselect crossing -1,-4 61,4\n"},
+    {"Erase", nullptr, "ERASE\nselect crossing -1,-4 61,4\nenter\n"},
     // The last entity: a basket curve (old-style polylines of R12 plans cannot be moved yet).
-    {"Move", "examples/basket_curve.txt", "MOVE\nselect last\n0,0\n12.5,-4\n"},
+    {"Move", "examples/basket_curve.txt", "MOVE\nselect last\nenter\n0,0\n12.5,-4\n"},
 };
 
 std::string ForBuild(std::string script, const Build& build)
@@ -187,7 +187,7 @@ TEST(UndoOfACommand, ACommandThatChangedNothingLeavesNoStep)
         "E4\ndialog click 2\n",         "E21\ndialog click 2\n",      "M_InfoTab\ndialog click 2\n",
         "M_Linie\ndialog click 2\n",    "M_Strzalki\ndialog click 2\n", "M_Koszowa\nesc\n",
         "M_Swiatla\ndialog click 2\n",  "M_Wyspy\ndialog click 2\n",  "M_Likwidacja\nesc\n",
-        "M_Kilometraz\nesc\n",          "ERASE\nesc\n",               "MOVE\nselect all\n0,0\nesc\n",
+        "M_Kilometraz\nesc\n",          "ERASE\nesc\n",               "MOVE\nselect all\nenter\n0,0\nesc\n",
         "LINE\n0,0\nesc\n",            "CIRCLE\n2p\n0,0\nesc\n",
     };
     for (const Build& build : kBuilds)
@@ -210,7 +210,7 @@ TEST(UndoOfACommand, AMoveOfWhatCannotMoveLeavesNoStep)
 {
     Expected<std::unique_ptr<ZcDbDatabase>> read = readDxfFile(std::string(MARVO_SOURCE_DIR) + "/" + kR12Plan);
     ASSERT_TRUE(read.ok()) << read.error();
-    const ScriptRun run = RunScript(**read, "MOVE\nselect all\n0,0\n1,1\n");
+    const ScriptRun run = RunScript(**read, "MOVE\nselect all\nenter\n0,0\n1,1\n");
     ASSERT_TRUE(run.completed()) << run.error;
     EXPECT_NE(run.transcript.find("cannot be moved: 3"), std::string::npos) << run.transcript;
     EXPECT_FALSE((*read)->undoHistory().canUndo());

@@ -1,9 +1,12 @@
 #include "commands/built_in_commands.h"
 
+#include "commands/arc_command.h"
 #include "commands/circle_command.h"
 #include "commands/erase_command.h"
 #include "commands/line_command.h"
 #include "commands/move_command.h"
+#include "commands/pline_command.h"
+#include "commands/rectang_command.h"
 #include "platform/ed/command_stack.h"
 
 namespace {
@@ -14,10 +17,13 @@ struct BuiltInCommand {
 };
 
 constexpr BuiltInCommand kCommands[] = {
+    {"ARC", ArcCommand},
     {"CIRCLE", CircleCommand},
     {"ERASE", EraseCommand},
     {"LINE", LineCommand},
     {"MOVE", MoveCommand},
+    {"PLINE", PlineCommand},
+    {"RECTANG", RectangCommand},
 };
 
 }  // namespace

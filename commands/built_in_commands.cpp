@@ -2,6 +2,7 @@
 
 #include "commands/circle_command.h"
 #include "commands/erase_command.h"
+#include "commands/layer_command.h"
 #include "commands/line_command.h"
 #include "commands/move_command.h"
 #include "platform/ed/command_stack.h"
@@ -16,6 +17,7 @@ struct BuiltInCommand {
 constexpr BuiltInCommand kCommands[] = {
     {"CIRCLE", CircleCommand},
     {"ERASE", EraseCommand},
+    {"LAYER", LayerCommand},
     {"LINE", LineCommand},
     {"MOVE", MoveCommand},
 };

@@ -4,6 +4,7 @@
 // group, written against the same host API as the plug-in:
 //   CIRCLE a centre and a radius, 2P or 3P (commands/circle_command.h)
 //   ERASE  select objects, then they are erased (commands/erase_command.h)
+//   LAYER  the layers: current, new, colour, on/off, freeze/thaw, lock/unlock (commands/layer_command.h)
 //   LINE   a chain of lines from point to point (commands/line_command.h)
 //   MOVE   select objects, a base point, a second point (commands/move_command.h)
 // Each command is a file of its own, with its texts in both languages (commands/command_text.h).

@@ -74,14 +74,17 @@ struct Build {
     const char* plugin;
     const char* yes;   // the build's keyword for "Yes"
     const char* undo;  // and LINE's "Undo"
+    const char* make;    // LAYER's "Make"
+    const char* freeze;  // and "Freeze"
 };
 
-const Build kBuilds[] = {{"en", MARVO_PLUGIN_EN, "Yes", "Undo"}, {"pl", MARVO_PLUGIN_PL, "Tak", "Cofaj"}};
+const Build kBuilds[] = {{"en", MARVO_PLUGIN_EN, "Yes", "Undo", "Make", "Freeze"},
+                         {"pl", MARVO_PLUGIN_PL, "Tak", "Cofaj", "Utwórz", "Zamroź"}};
 
 struct CommandCase {
     const char* name;
     const char* setup;   // an example script run first, or nothing
-    std::string script;  // "{yes}" and "{undo}" stand for the build's keywords
+    std::string script;  // "{yes}", "{undo}", "{make}" and "{freeze}" stand for the build's keywords
 };
 
 const std::string kBoard = "\ndialog text 8037 ŁEBA\ndialog check 8040 off\ndialog click 1\n50,-20\ndialog click 2\n";
@@ -105,13 +108,18 @@ const CommandCase kCommands[] = {
     {"Line", nullptr, "LINE\n30,-3.5\n30,3.5\n40,3.5\n{undo}\n40,-3.5\nenter\n"},
     {"Circle", nullptr, "CIRCLE\n3p\n30,-3.5\n40,0\n30,3.5\n"},
     {"Erase", nullptr, "ERASE\nselect crossing -1,-4 61,4\n"},
+    // A layer added, made current and another frozen: the table, its records and the header.
+    {"Layer", nullptr, "LAYER\n{make}\nJezdnia\n{freeze}\n0\nenter\n"},
     // The last entity: a basket curve (old-style polylines of R12 plans cannot be moved yet).
     {"Move", "examples/basket_curve.txt", "MOVE\nselect last\n0,0\n12.5,-4\n"},
 };
 
 std::string ForBuild(std::string script, const Build& build)
 {
-    for (const auto& [placeholder, word] : {std::pair{std::string("{yes}"), build.yes}, {"{undo}", build.undo}})
+    for (const auto& [placeholder, word] : {std::pair{std::string("{yes}"), build.yes},
+                                            {"{undo}", build.undo},
+                                            {"{make}", build.make},
+                                            {"{freeze}", build.freeze}})
         if (const auto at = script.find(placeholder); at != std::string::npos)
             script.replace(at, placeholder.size(), word);
     return script;
@@ -188,7 +196,7 @@ TEST(UndoOfACommand, ACommandThatChangedNothingLeavesNoStep)
         "M_Linie\ndialog click 2\n",    "M_Strzalki\ndialog click 2\n", "M_Koszowa\nesc\n",
         "M_Swiatla\ndialog click 2\n",  "M_Wyspy\ndialog click 2\n",  "M_Likwidacja\nesc\n",
         "M_Kilometraz\nesc\n",          "ERASE\nesc\n",               "MOVE\nselect all\n0,0\nesc\n",
-        "LINE\n0,0\nesc\n",            "CIRCLE\n2p\n0,0\nesc\n",
+        "LINE\n0,0\nesc\n",            "CIRCLE\n2p\n0,0\nesc\n",    "LAYER\n?\nenter\nenter\n",
     };
     for (const Build& build : kBuilds)
         for (const char* script : kCancelled) {

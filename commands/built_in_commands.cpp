@@ -4,6 +4,7 @@
 #include "commands/erase_command.h"
 #include "commands/layer_command.h"
 #include "commands/line_command.h"
+#include "commands/matchprop_command.h"
 #include "commands/move_command.h"
 #include "platform/ed/command_stack.h"
 
@@ -19,6 +20,7 @@ constexpr BuiltInCommand kCommands[] = {
     {"ERASE", EraseCommand},
     {"LAYER", LayerCommand},
     {"LINE", LineCommand},
+    {"MATCHPROP", MatchPropCommand},
     {"MOVE", MoveCommand},
 };
 

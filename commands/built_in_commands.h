@@ -6,6 +6,7 @@
 //   ERASE  select objects, then they are erased (commands/erase_command.h)
 //   LAYER  the layers: current, new, colour, on/off, freeze/thaw, lock/unlock (commands/layer_command.h)
 //   LINE   a chain of lines from point to point (commands/line_command.h)
+//   MATCHPROP  a source object, then destinations that take its properties (commands/matchprop_command.h)
 //   MOVE   select objects, a base point, a second point (commands/move_command.h)
 // Each command is a file of its own, with its texts in both languages (commands/command_text.h).
 // Every host registers them, so scripts, the shell and the studio have them alike.

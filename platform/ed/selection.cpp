@@ -107,10 +107,13 @@ int zcedSSGet(const char* mode, const void* pt1, const void* pt2, const resbuf* 
 {
     const std::string modeText = mode ? mode : "";
     std::optional<SelectionAnswer> selection = SelectionOfMode(modeText, pt1, pt2);
-    if (!selection && !modeText.empty())
+    // ":$" asks with the caller's prompt, the first of the prompts pt1 points to.
+    const bool ownPrompt = modeText == ":$" && pt1;
+    if (!selection && !modeText.empty() && !ownPrompt)
         return RTREJ;
     if (!selection) {
-        const InputAnswer answer = Ask(InputKind::Selection, HostTextOf(HostText::kSelectObjects));
+        const char* prompt = ownPrompt ? static_cast<const char* const*>(pt1)[0] : HostTextOf(HostText::kSelectObjects);
+        const InputAnswer answer = Ask(InputKind::Selection, prompt);
         if (answer.kind == InputAnswer::Kind::Cancel)
             return RTCAN;
         if (answer.kind != InputAnswer::Kind::Selection)

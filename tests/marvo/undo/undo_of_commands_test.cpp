@@ -110,6 +110,8 @@ const CommandCase kCommands[] = {
     {"Erase", nullptr, "ERASE\nselect crossing -1,-4 61,4\n"},
     // A layer added, made current and another frozen: the table, its records and the header.
     {"Layer", nullptr, "LAYER\n{make}\nJezdnia\n{freeze}\n0\nenter\n"},
+    // The road's edges take the axis' layer (on the R12 plan old-style polylines, vertices too).
+    {"MatchProp", nullptr, "MATCHPROP\npick 30,0\nselect crossing -1,-4 61,4\n"},
     // The last entity: a basket curve (old-style polylines of R12 plans cannot be moved yet).
     {"Move", "examples/basket_curve.txt", "MOVE\nselect last\n0,0\n12.5,-4\n"},
 };
@@ -197,6 +199,7 @@ TEST(UndoOfACommand, ACommandThatChangedNothingLeavesNoStep)
         "M_Swiatla\ndialog click 2\n",  "M_Wyspy\ndialog click 2\n",  "M_Likwidacja\nesc\n",
         "M_Kilometraz\nesc\n",          "ERASE\nesc\n",               "MOVE\nselect all\n0,0\nesc\n",
         "LINE\n0,0\nesc\n",            "CIRCLE\n2p\n0,0\nesc\n",    "LAYER\n?\nenter\nenter\n",
+        "MATCHPROP\nesc\n",
     };
     for (const Build& build : kBuilds)
         for (const char* script : kCancelled) {

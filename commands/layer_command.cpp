@@ -154,17 +154,20 @@ std::vector<std::string> NamedLayers(const ZcDbDatabase& drawing, const std::str
     return names;
 }
 
-// Asks for layers and applies the change to each, reporting what did not simply succeed; false
-// when the user cancelled.
 using LayerChange = std::function<LayerOutcome(ZcDbDatabase&, const std::string&)>;
 
+// Asks for layers and applies the change to each, reporting what did not simply succeed; Enter
+// names the layer whenEnter when one is given. False when the user cancelled.
 bool ChangeLayers(ZcDbDatabase& drawing, const char* prompt, const LayerChange& change, bool patterns = true,
                   const std::string& whenEnter = {})
 {
     const std::optional<std::string> answer = AskText(prompt);
     if (!answer)
         return false;
-    for (const std::string& item : Items(answer->empty() ? whenEnter : *answer))
+    // Enter names one layer, whatever its name holds.
+    if (answer->empty() && !whenEnter.empty())
+        Report(change(drawing, whenEnter), whenEnter);
+    for (const std::string& item : Items(*answer))
         for (const std::string& name : NamedLayers(drawing, item, patterns))
             Report(change(drawing, name), name);
     return true;

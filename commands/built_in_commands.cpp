@@ -3,7 +3,9 @@
 #include "commands/arc_command.h"
 #include "commands/circle_command.h"
 #include "commands/erase_command.h"
+#include "commands/layer_command.h"
 #include "commands/line_command.h"
+#include "commands/matchprop_command.h"
 #include "commands/move_command.h"
 #include "commands/pline_command.h"
 #include "commands/rectang_command.h"
@@ -20,7 +22,9 @@ constexpr BuiltInCommand kCommands[] = {
     {"ARC", ArcCommand},
     {"CIRCLE", CircleCommand},
     {"ERASE", EraseCommand},
+    {"LAYER", LayerCommand},
     {"LINE", LineCommand},
+    {"MATCHPROP", MatchPropCommand},
     {"MOVE", MoveCommand},
     {"PLINE", PlineCommand},
     {"RECTANG", RectangCommand},

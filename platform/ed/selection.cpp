@@ -108,11 +108,11 @@ bool OnLockedLayer(ZcDbObjectId id)
 // What the user selects pick by pick and window by window until Enter, as the common CAD
 // programs gather it; entities on locked layers are left out, since whoever asks means to
 // edit them. None when the user cancelled.
-std::optional<Ids> Gathered(const resbuf* filter)
+std::optional<Ids> Gathered(const char* prompt, const resbuf* filter)
 {
     Ids gathered;
     while (true) {
-        const InputAnswer answer = AskSelection(HostTextOf(HostText::kSelectObjects), gathered);
+        const InputAnswer answer = AskSelection(prompt, gathered);
         if (answer.kind == InputAnswer::Kind::Cancel)
             return std::nullopt;
         if (answer.kind != InputAnswer::Kind::Selection)
@@ -147,9 +147,12 @@ EditorState::SelectionSet* FindSet(const ads_name ss)
 int zcedSSGet(const char* mode, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss)
 {
     const std::string modeText = mode ? mode : "";
+    // ":$" asks with the caller's prompt, the first of the prompts pt1 points to.
+    const bool ownPrompt = modeText == ":$" && pt1;
     Ids ids;
-    if (modeText.empty()) {
-        const std::optional<Ids> gathered = Gathered(filter);
+    if (modeText.empty() || ownPrompt) {
+        const char* prompt = ownPrompt ? static_cast<const char* const*>(pt1)[0] : HostTextOf(HostText::kSelectObjects);
+        const std::optional<Ids> gathered = Gathered(prompt, filter);
         if (!gathered)
             return RTCAN;
         ids = *gathered;

@@ -74,15 +74,18 @@ struct Build {
     const char* plugin;
     const char* yes;   // the build's keyword for "Yes"
     const char* undo;  // and LINE's "Undo"
-    const char* arc;   // and PLINE's "Arc"
+    const char* arc;     // PLINE's "Arc"
+    const char* make;    // LAYER's "Make"
+    const char* freeze;  // and "Freeze"
 };
 
-const Build kBuilds[] = {{"en", MARVO_PLUGIN_EN, "Yes", "Undo", "Arc"}, {"pl", MARVO_PLUGIN_PL, "Tak", "Cofaj", "Łuk"}};
+const Build kBuilds[] = {{"en", MARVO_PLUGIN_EN, "Yes", "Undo", "Arc", "Make", "Freeze"},
+                         {"pl", MARVO_PLUGIN_PL, "Tak", "Cofaj", "Łuk", "Utwórz", "Zamroź"}};
 
 struct CommandCase {
     const char* name;
     const char* setup;   // an example script run first, or nothing
-    std::string script;  // "{yes}", "{undo}" and "{arc}" stand for the build's keywords
+    std::string script;  // "{yes}", "{undo}", "{arc}", "{make}" and "{freeze}" stand for the build's keywords
 };
 
 const std::string kBoard = "\ndialog text 8037 ŁEBA\ndialog check 8040 off\ndialog click 1\n50,-20\ndialog click 2\n";
@@ -109,14 +112,21 @@ const CommandCase kCommands[] = {
     {"Arc", nullptr, "ARC\n30,-3.5\n35,0\n30,3.5\n"},
     {"Rectang", nullptr, "RECTANG\n30,-3.5\n40,3.5\n"},
     {"Erase", nullptr, "ERASE\nselect crossing -1,-4 61,4\nenter\n"},
+    // A layer added, made current and another frozen: the table, its records and the header.
+    {"Layer", nullptr, "LAYER\n{make}\nJezdnia\n{freeze}\n0\nenter\n"},
+    // The road's edges take the axis' layer (on the R12 plan old-style polylines, vertices too).
+    {"MatchProp", nullptr, "MATCHPROP\npick 30,0\nselect crossing -1,-4 61,4\nenter\n"},
     // The last entity: a basket curve (old-style polylines of R12 plans cannot be moved yet).
     {"Move", "examples/basket_curve.txt", "MOVE\nselect last\nenter\n0,0\n12.5,-4\n"},
 };
 
 std::string ForBuild(std::string script, const Build& build)
 {
-    for (const auto& [placeholder, word] :
-         {std::pair{std::string("{yes}"), build.yes}, {"{undo}", build.undo}, {"{arc}", build.arc}})
+    for (const auto& [placeholder, word] : {std::pair{std::string("{yes}"), build.yes},
+                                            {"{undo}", build.undo},
+                                            {"{arc}", build.arc},
+                                            {"{make}", build.make},
+                                            {"{freeze}", build.freeze}})
         if (const auto at = script.find(placeholder); at != std::string::npos)
             script.replace(at, placeholder.size(), word);
     return script;
@@ -194,7 +204,8 @@ TEST(UndoOfACommand, ACommandThatChangedNothingLeavesNoStep)
         "M_Swiatla\ndialog click 2\n",  "M_Wyspy\ndialog click 2\n",  "M_Likwidacja\nesc\n",
         "M_Kilometraz\nesc\n",          "ERASE\nesc\n",               "MOVE\nselect all\nenter\n0,0\nesc\n",
         "LINE\n0,0\nesc\n",            "CIRCLE\n2p\n0,0\nesc\n",  "PLINE\n0,0\nesc\n",
-        "ARC\n0,0\nesc\n",             "RECTANG\n0,0\nesc\n",
+        "ARC\n0,0\nesc\n",             "RECTANG\n0,0\nesc\n",     "LAYER\n?\nenter\nenter\n",
+        "MATCHPROP\nesc\n",
     };
     for (const Build& build : kBuilds)
         for (const char* script : kCancelled) {

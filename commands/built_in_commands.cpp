@@ -4,6 +4,8 @@
 #include "commands/erase_command.h"
 #include "commands/line_command.h"
 #include "commands/move_command.h"
+#include "commands/text_command.h"
+#include "commands/textedit_command.h"
 #include "platform/ed/command_stack.h"
 
 namespace {
@@ -18,6 +20,8 @@ constexpr BuiltInCommand kCommands[] = {
     {"ERASE", EraseCommand},
     {"LINE", LineCommand},
     {"MOVE", MoveCommand},
+    {"TEXT", TextCommand},
+    {"TEXTEDIT", TextEditCommand},
 };
 
 }  // namespace

@@ -6,6 +6,8 @@
 //   ERASE  select objects, then they are erased (commands/erase_command.h)
 //   LINE   a chain of lines from point to point (commands/line_command.h)
 //   MOVE   select objects, a base point, a second point (commands/move_command.h)
+//   TEXT   a single line of text: point, height, rotation, the text (commands/text_command.h)
+//   TEXTEDIT the text of a text or a multiline text (commands/textedit_command.h)
 // Each command is a file of its own, with its texts in both languages (commands/command_text.h).
 // Every host registers them, so scripts, the shell and the studio have them alike.
 inline constexpr const char* kBuiltInCommandGroup = "MARVO_HOST";

@@ -1,8 +1,12 @@
 #include "commands/built_in_commands.h"
 
+#include "commands/area_command.h"
 #include "commands/circle_command.h"
+#include "commands/dist_command.h"
 #include "commands/erase_command.h"
+#include "commands/id_command.h"
 #include "commands/line_command.h"
+#include "commands/list_command.h"
 #include "commands/move_command.h"
 #include "commands/text_command.h"
 #include "commands/textedit_command.h"
@@ -16,9 +20,13 @@ struct BuiltInCommand {
 };
 
 constexpr BuiltInCommand kCommands[] = {
+    {"AREA", AreaCommand},
     {"CIRCLE", CircleCommand},
+    {"DIST", DistCommand},
     {"ERASE", EraseCommand},
+    {"ID", IdCommand},
     {"LINE", LineCommand},
+    {"LIST", ListCommand},
     {"MOVE", MoveCommand},
     {"TEXT", TextCommand},
     {"TEXTEDIT", TextEditCommand},

@@ -2,9 +2,13 @@
 
 // The host's own drafting and editing commands beside the plug-in's, in the host's command
 // group, written against the same host API as the plug-in:
+//   AREA   the area and perimeter of corners given or of an object (commands/area_command.h)
 //   CIRCLE a centre and a radius, 2P or 3P (commands/circle_command.h)
+//   DIST   the distance, angle and deltas between two points (commands/dist_command.h)
 //   ERASE  select objects, then they are erased (commands/erase_command.h)
+//   ID     the coordinates of a point (commands/id_command.h)
 //   LINE   a chain of lines from point to point (commands/line_command.h)
+//   LIST   the type, layer, handle and geometry of each object selected (commands/list_command.h)
 //   MOVE   select objects, a base point, a second point (commands/move_command.h)
 //   TEXT   a single line of text: point, height, rotation, the text (commands/text_command.h)
 //   TEXTEDIT the text of a text or a multiline text (commands/textedit_command.h)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -137,6 +138,20 @@ TEST(TextCommand, IsOnTheCurrentLayerAndItsLettersSurviveASave)
         EXPECT_EQ(texts[0]->textString(), "ŻÓŁĆ gęślą jaźń");
         EXPECT_EQ(texts[0]->layer(), "KRAWĘDŹ");
     }
+}
+
+// A plan's own text size is the height offered, and a new height becomes the plan's.
+TEST(TextCommand, OffersTheDrawingsTextSizeAndKeepsTheNewHeight)
+{
+    ZcDbDatabase drawing;
+    drawing.headerTags().insert(drawing.headerTags().end(), {{9, "$TEXTSIZE"}, {40, "3.5"}});
+    const ScriptRun run = RunCommandCase(drawing, "TEXT\n0,0\nenter\n0\nA\nTEXT\n0,5\n1.25\n0\nB\n", nullptr);
+    ASSERT_TRUE(run.completed()) << run.error << "\n" << run.transcript;
+    EXPECT_NE(run.transcript.find("Specify height <3.5000>: \n"), std::string::npos) << run.transcript;
+    const ZcDbTags& header = drawing.headerTags();
+    const auto size = std::find(header.begin(), header.end(), ZcDbTag{9, "$TEXTSIZE"});
+    ASSERT_NE(size, header.end());
+    EXPECT_EQ(std::next(size)->value, "1.25");
 }
 
 }  // namespace

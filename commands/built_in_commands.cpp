@@ -1,9 +1,13 @@
 #include "commands/built_in_commands.h"
 
 #include "commands/circle_command.h"
+#include "commands/copy_command.h"
 #include "commands/erase_command.h"
 #include "commands/line_command.h"
+#include "commands/mirror_command.h"
 #include "commands/move_command.h"
+#include "commands/rotate_command.h"
+#include "commands/scale_command.h"
 #include "platform/ed/command_stack.h"
 
 namespace {
@@ -15,9 +19,13 @@ struct BuiltInCommand {
 
 constexpr BuiltInCommand kCommands[] = {
     {"CIRCLE", CircleCommand},
+    {"COPY", CopyCommand},
     {"ERASE", EraseCommand},
     {"LINE", LineCommand},
+    {"MIRROR", MirrorCommand},
     {"MOVE", MoveCommand},
+    {"ROTATE", RotateCommand},
+    {"SCALE", ScaleCommand},
 };
 
 }  // namespace

@@ -3,9 +3,14 @@
 // The host's own drafting and editing commands beside the plug-in's, in the host's command
 // group, written against the same host API as the plug-in:
 //   CIRCLE a centre and a radius, 2P or 3P (commands/circle_command.h)
+//   COPY   select objects, a base point, second points for the copies (commands/copy_command.h)
 //   ERASE  select objects, then they are erased (commands/erase_command.h)
 //   LINE   a chain of lines from point to point (commands/line_command.h)
+//   MIRROR select objects, two points of the mirror line, keep or erase the source
+//          (commands/mirror_command.h)
 //   MOVE   select objects, a base point, a second point (commands/move_command.h)
+//   ROTATE select objects, a base point, an angle or a reference (commands/rotate_command.h)
+//   SCALE  select objects, a base point, a factor or a reference (commands/scale_command.h)
 // Each command is a file of its own, with its texts in both languages (commands/command_text.h).
 // Every host registers them, so scripts, the shell and the studio have them alike.
 inline constexpr const char* kBuiltInCommandGroup = "MARVO_HOST";

@@ -17,7 +17,7 @@
 
 namespace {
 
-// ERASE and MOVE, registered as every host registers them.
+// The host's commands, registered as every host registers them.
 class BuiltInCommands : public testing::Environment {
 public:
     void SetUp() override { RegisterBuiltInCommands(); }
@@ -73,7 +73,7 @@ struct Build {
     const char* name;
     const char* plugin;
     const char* yes;   // the build's keyword for "Yes"
-    const char* undo;  // and LINE's "Undo"
+    const char* undo;  // and the "Undo" of LINE and COPY
 };
 
 const Build kBuilds[] = {{"en", MARVO_PLUGIN_EN, "Yes", "Undo"}, {"pl", MARVO_PLUGIN_PL, "Tak", "Cofaj"}};
@@ -107,6 +107,15 @@ const CommandCase kCommands[] = {
     {"Erase", nullptr, "ERASE\nselect crossing -1,-4 61,4\n"},
     // The last entity: a basket curve (old-style polylines of R12 plans cannot be moved yet).
     {"Move", "examples/basket_curve.txt", "MOVE\nselect last\n0,0\n12.5,-4\n"},
+    // The sign boards with their attributes and the road's polylines (old-style in R12 plans,
+    // which cannot be transformed and are left as they were).
+    {"Copy", "examples/sign_boards.txt",
+     "COPY\nselect crossing -1,-4 61,14\n0,0\n0,30\n0,60\n{undo}\n0,-30\nenter\n"},
+    {"Rotate", "examples/sign_boards.txt", "ROTATE\nselect crossing -1,-4 61,14\n30,0\n45\n"},
+    {"Scale", "examples/sign_boards.txt", "SCALE\nselect crossing -1,-4 61,14\n30,0\n2\n"},
+    {"Mirror", "examples/sign_boards.txt", "MIRROR\nselect crossing -1,-4 61,14\n0,0\n10,10\nenter\n"},
+    {"MirrorErasingTheSource", "examples/sign_boards.txt",
+     "MIRROR\nselect crossing -1,-4 61,14\n0,0\n10,10\n{yes}\n"},
 };
 
 std::string ForBuild(std::string script, const Build& build)
@@ -188,7 +197,8 @@ TEST(UndoOfACommand, ACommandThatChangedNothingLeavesNoStep)
         "M_Linie\ndialog click 2\n",    "M_Strzalki\ndialog click 2\n", "M_Koszowa\nesc\n",
         "M_Swiatla\ndialog click 2\n",  "M_Wyspy\ndialog click 2\n",  "M_Likwidacja\nesc\n",
         "M_Kilometraz\nesc\n",          "ERASE\nesc\n",               "MOVE\nselect all\n0,0\nesc\n",
-        "LINE\n0,0\nesc\n",            "CIRCLE\n2p\n0,0\nesc\n",
+        "LINE\n0,0\nesc\n",            "CIRCLE\n2p\n0,0\nesc\n",    "COPY\nselect all\n0,0\nesc\n",
+        "ROTATE\nselect all\n0,0\nesc\n", "SCALE\nselect all\n0,0\nesc\n", "MIRROR\nselect all\n0,0\n0,10\nesc\n",
     };
     for (const Build& build : kBuilds)
         for (const char* script : kCancelled) {

@@ -101,7 +101,8 @@ std::optional<Placement> Recompose(const ZcGeMatrix3d& m, const ZcDbBlockReferen
     const bool planar = std::abs(c * e[0][1] + s * e[1][1]) <= tol && std::abs(e[2][0]) <= tol &&
                         std::abs(e[2][1]) <= tol && std::abs(e[0][2]) <= tol &&
                         std::abs(e[1][2]) <= tol;
-    if (!planar || std::abs(sy) < 1e-12 || std::abs(e[2][2]) < 1e-12) return std::nullopt;
+    // A z scale of none (other programs write it for flat blocks) is kept: a plan never shows it.
+    if (!planar || std::abs(sy) < 1e-12) return std::nullopt;
     return Placement{{e[0][3], e[1][3], e[2][3]}, std::atan2(s, c), {sx, sy, e[2][2]}};
 }
 

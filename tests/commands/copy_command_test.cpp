@@ -34,8 +34,8 @@ const PlacingCase kCases[] = {
     {"Undo with no copy left", nullptr, "COPY\n" SELECT_THE_LINE "0,0\n0,10\nu\nu\n0,20\nenter\n",
      {"LINE KRAWĘDŹ 0,20 10,20"}, "There is no copy to take back."},
     {"Esc at the second point", nullptr, "COPY\n" SELECT_THE_LINE "0,0\nesc\n", {}},
-    {"an old-style polyline is carried as read", nullptr, "COPY\nselect all\n0,0\n0,-10\nenter\n",
-     {"LINE KRAWĘDŹ 20,-10 30,-10"}, "Objects that cannot be copied: 1", "old_polyline.dxf"},
+    {"a block of z scale 0 from another program, and an old-style polyline carried as read", nullptr, "COPY\nselect all\n0,0\n0,-10\nenter\n",
+     {"LINE KRAWĘDŹ 20,-10 30,-10", "INSERT 0 FLAT at 40,-10 rot 0 scale 1,1,0"}, "Objects that cannot be copied: 1", "other_programs.dxf"},
     {"the Polish build's undo and exit", MARVO_PLUGIN_PL, "COPY\n" SELECT_THE_LINE "0,0\n0,10\n0,20\nc\n0,30\nw\n",
      {"LINE KRAWĘDŹ 0,10 10,10", "LINE KRAWĘDŹ 0,30 10,30"},
      "Określ drugi punkt lub <użyj pierwszego punktu jako przemieszczenia>: 0,10\n"

@@ -32,8 +32,8 @@ const PlacingCase kCases[] = {
     {"the two points of the line are one", nullptr, "MIRROR\n" SELECT_EVERYTHING "5,5\n5,5\n", {},
      "The two points of the mirror line are one point: nothing is mirrored."},
     {"Esc at the question", nullptr, "MIRROR\n" SELECT_EVERYTHING "0,0\n0,10\nesc\n", {}},
-    {"an old-style polyline is carried as read", nullptr, "MIRROR\nselect all\n0,0\n0,10\ny\n",
-     {"LINE KRAWĘDŹ -20,0 -30,0"}, "Objects that cannot be mirrored: 1", "old_polyline.dxf"},
+    {"a block of z scale 0 from another program, and an old-style polyline carried as read", nullptr, "MIRROR\nselect all\n0,0\n0,10\ny\n",
+     {"LINE KRAWĘDŹ -20,0 -30,0", "INSERT 0 FLAT at -40,0 rot 180 scale 1,-1,0"}, "Objects that cannot be mirrored: 1", "other_programs.dxf"},
     {"the Polish build's yes", MARVO_PLUGIN_PL, "MIRROR\n" SELECT_THE_LINE "0,0\n0,10\nt\n",
      {"LINE KRAWĘDŹ 0,0 -10,0"},
      "Określ pierwszy punkt osi symetrii: 0,0\nOkreśl drugi punkt osi symetrii: 0,10\n"

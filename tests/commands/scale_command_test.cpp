@@ -33,8 +33,8 @@ const PlacingCase kCases[] = {
     {"a new length of none", nullptr, "SCALE\n" SELECT_EVERYTHING "0,0\nr\n5\n0,0\n", {},
      "The new length must be more than zero, not 0: nothing is scaled."},
     {"Esc at the factor", nullptr, "SCALE\n" SELECT_EVERYTHING "0,0\nesc\n", {}},
-    {"an old-style polyline is carried as read", nullptr, "SCALE\nselect all\n0,0\n2\n", {"LINE KRAWĘDŹ 40,0 60,0"},
-     "Objects that cannot be scaled: 1", "old_polyline.dxf"},
+    {"a block of z scale 0 from another program, and an old-style polyline carried as read", nullptr, "SCALE\nselect all\n0,0\n2\n", {"LINE KRAWĘDŹ 40,0 60,0", "INSERT 0 FLAT at 80,0 rot 0 scale 2,2,0"},
+     "Objects that cannot be scaled: 1", "other_programs.dxf"},
     {"the Polish build's reference and refusal", MARVO_PLUGIN_PL, "SCALE\n" SELECT_THE_LINE "0,0\nO\n5\n-1\n", {},
      "Określ współczynnik skali lub [Odniesienie]: O\nOkreśl długość odniesienia <1>: 5\nOkreśl nową długość: -1\n"
      "Nowa długość musi być większa od zera, a nie -1: nic nie zostaje przeskalowane."},

@@ -22,7 +22,8 @@ const PlacingCase kCases[] = {
       "TEXT 0 Kołobrzeg at 120,-50 h 2.5 rot 0", "MTEXT 0 ŁÓDŹ at 140,-50 h 2.5 dir 1,0,0"},
      "Specify base point: 0,0\nSpecify second point or <use first point as displacement>: 0,-50\n"
      "Specify second point or [Exit/Undo] <Exit>: \n"},
-    {"several copies, the last but one taken back", nullptr, "COPY\n" SELECT_THE_LINE "0,0\n0,10\n0,20\nu\n0,30\nenter\n",
+    {"several copies, the last but one taken back", nullptr,
+     "COPY\n" SELECT_THE_LINE "0,0\n0,10\n0,20\nu\n0,30\nenter\n",
      {"LINE KRAWĘDŹ 0,10 10,10", "LINE KRAWĘDŹ 0,30 10,30"}},
     {"Enter takes the base point as the displacement", nullptr, "COPY\n" SELECT_THE_LINE "5,5\nenter\n",
      {"LINE KRAWĘDŹ 5,5 15,5"}},
@@ -34,8 +35,10 @@ const PlacingCase kCases[] = {
     {"Undo with no copy left", nullptr, "COPY\n" SELECT_THE_LINE "0,0\n0,10\nu\nu\n0,20\nenter\n",
      {"LINE KRAWĘDŹ 0,20 10,20"}, "There is no copy to take back."},
     {"Esc at the second point", nullptr, "COPY\n" SELECT_THE_LINE "0,0\nesc\n", {}},
-    {"a block of z scale 0 from another program, and an old-style polyline carried as read", nullptr, "COPY\nselect all\n0,0\n0,-10\nenter\n",
-     {"LINE KRAWĘDŹ 20,-10 30,-10", "INSERT 0 FLAT at 40,-10 rot 0 scale 1,1,0"}, "Objects that cannot be copied: 1", "other_programs.dxf"},
+    {"a flat block of another program; an old-style polyline carried as read", nullptr,
+     "COPY\nselect all\nenter\n0,0\n0,-10\nenter\n",
+     {"LINE KRAWĘDŹ 20,-10 30,-10", "INSERT 0 FLAT at 40,-10 rot 0 scale 1,1,0"}, "Objects that cannot be copied: 1",
+     "other_programs.dxf"},
     {"the Polish build's undo and exit", MARVO_PLUGIN_PL, "COPY\n" SELECT_THE_LINE "0,0\n0,10\n0,20\nc\n0,30\nw\n",
      {"LINE KRAWĘDŹ 0,10 10,10", "LINE KRAWĘDŹ 0,30 10,30"},
      "Określ drugi punkt lub <użyj pierwszego punktu jako przemieszczenia>: 0,10\n"
@@ -72,7 +75,8 @@ TEST(CopyCommand, CopiesKeepEveryProperty)
         line->setLinetypeScale(2.5);
         line->setLineWeight(35);
     }
-    const ScriptRun run = RunCommandCase(*drawing, "COPY\nselect window -1,19 11,21\n0,0\n0,10\nenter\n", nullptr);
+    const ScriptRun run =
+        RunCommandCase(*drawing, "COPY\nselect window -1,19 11,21\nenter\n0,0\n0,10\nenter\n", nullptr);
     ASSERT_TRUE(run.completed()) << run.error << "\n" << run.transcript;
     const ZcDbObjectPointer<ZcDbLine> line(lineId, ZcDb::kForRead), copy(LastEntity(*drawing), ZcDb::kForRead);
     ASSERT_TRUE(copy);
@@ -89,7 +93,8 @@ TEST(CopyCommand, CopiesKeepEveryProperty)
 TEST(CopyCommand, ACopiedBlockReferenceHasAttributesOfItsOwn)
 {
     const std::unique_ptr<ZcDbDatabase> drawing = TestDrawing("mixed_entities.dxf");
-    const ScriptRun run = RunCommandCase(*drawing, "COPY\nselect window 95,-5 115,10\n0,0\n0,10\nenter\n", nullptr);
+    const ScriptRun run =
+        RunCommandCase(*drawing, "COPY\nselect window 95,-5 115,10\nenter\n0,0\n0,10\nenter\n", nullptr);
     ASSERT_TRUE(run.completed()) << run.error << "\n" << run.transcript;
     const ZcDbObjectPointer<ZcDbBlockReference> copy(LastEntity(*drawing), ZcDb::kForRead);
     ASSERT_TRUE(copy);

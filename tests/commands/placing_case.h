@@ -12,8 +12,8 @@
 
 // Selections of mixed_entities.dxf: everything but the line on the locked layer; the line of
 // layer "KRAWĘDŹ" alone.
-#define SELECT_EVERYTHING "select window -10,-10 150,15\n"
-#define SELECT_THE_LINE "select window -1,-1 11,1\n"
+#define SELECT_EVERYTHING "select window -10,-10 150,15\nenter\n"
+#define SELECT_THE_LINE "select window -1,-1 11,1\nenter\n"
 
 // A placing command's case on a drawing of tests/commands/data: the entities it adds or changes
 // in model space, described (see Described), and a part of the command window.

@@ -29,6 +29,9 @@ const PlacingCase kCases[] = {
      {"TEXT 0 Kołobrzeg at 0,120 h 2.5 rot 90"}},
     {"No keeps the source", nullptr, "MIRROR\n" SELECT_THE_LINE "0,5\n1,5\nn\n",
      {"LINE KRAWĘDŹ 0,10 10,10"}},
+    // The line (0, 0)-(10, 0) is (-10, 0)-(0, 0) in FLIPUCS; its mirror line x = 0 is the world's x = 10.
+    {"a user system upside down", nullptr, "FLIPUCS\nMIRROR\nselect window -11,-1 1,1\nenter\n0,0\n0,10\nenter\n",
+     {"LINE KRAWĘDŹ 20,0 10,0"}},
     {"the two points of the line are one", nullptr, "MIRROR\n" SELECT_EVERYTHING "5,5\n5,5\n", {},
      "The two points of the mirror line are one point: nothing is mirrored."},
     {"Esc at the question", nullptr, "MIRROR\n" SELECT_EVERYTHING "0,0\n0,10\nesc\n", {}},

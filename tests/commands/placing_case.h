@@ -9,6 +9,7 @@
 
 #include "tests/commands/command_case.h"
 #include "tests/commands/drawing_changes.h"
+#include "tests/commands/user_plane_case.h"
 
 // Selections of mixed_entities.dxf: everything but the line on the locked layer; the line of
 // layer "KRAWĘDŹ" alone.
@@ -28,10 +29,11 @@ struct PlacingCase {
 
 inline void PrintTo(const PlacingCase& c, std::ostream* out) { *out << c.name; }
 
-// Runs the case: exactly these changes, the part of the window, and one undo step when anything
+// Runs the case, the user systems of user_plane_case.h at hand: exactly these changes, the part of the window, and one undo step when anything
 // changed, none when nothing did.
 inline void ExpectPlacing(const PlacingCase& c)
 {
+    RegisterUserSystems();
     const std::unique_ptr<ZcDbDatabase> drawing = TestDrawing(c.drawing);
     const DrawingChanges changes(*drawing);
     const ScriptRun run = RunCommandCase(*drawing, c.script, c.plugin);

@@ -23,6 +23,12 @@ const PlacingCase kCases[] = {
      "ROTATE\n" SELECT_THE_LINE "0,0\nReference\n2,2\n4,4\n0,-10\n", {"LINE KRAWĘDŹ 0,0 -7.071068,-7.071068"}},
     {"the reference angle's default", nullptr, "ROTATE\n" SELECT_THE_LINE "0,0\nr\nenter\n90\n",
      {"LINE KRAWĘDŹ 0,0 0,10"}},
+    // The line in user systems: (0, 0)-(10, 0) is (-50, 100)-(-50, 90) in TURNUCS, (-10, 0)-(0, 0) in
+    // FLIPUCS, which looks from below and so turns the other way.
+    {"a turned user system", nullptr, "TURNUCS\nROTATE\nselect window -51,89 -49,101\nenter\n0,0\n90\n",
+     {"LINE KRAWĘDŹ 150,-50 150,-40"}},
+    {"a user system upside down", nullptr, "FLIPUCS\nROTATE\nselect window -11,-1 1,1\nenter\n0,0\n90\n",
+     {"LINE KRAWĘDŹ 10,10 10,0"}},
     {"Enter turns by none", nullptr, "ROTATE\n" SELECT_EVERYTHING "0,0\nenter\n", {}},
     {"a full turn changes nothing", nullptr, "ROTATE\n" SELECT_EVERYTHING "0,0\n360\n", {}},
     {"Esc at the angle", nullptr, "ROTATE\n" SELECT_EVERYTHING "0,0\nesc\n", {}},

@@ -3,6 +3,7 @@
 #include "commands/arc_command.h"
 #include "commands/area_command.h"
 #include "commands/circle_command.h"
+#include "commands/copy_command.h"
 #include "commands/dist_command.h"
 #include "commands/erase_command.h"
 #include "commands/id_command.h"
@@ -10,9 +11,12 @@
 #include "commands/line_command.h"
 #include "commands/list_command.h"
 #include "commands/matchprop_command.h"
+#include "commands/mirror_command.h"
 #include "commands/move_command.h"
 #include "commands/pline_command.h"
 #include "commands/rectang_command.h"
+#include "commands/rotate_command.h"
+#include "commands/scale_command.h"
 #include "commands/text_command.h"
 #include "commands/textedit_command.h"
 #include "platform/ed/command_stack.h"
@@ -28,6 +32,7 @@ constexpr BuiltInCommand kCommands[] = {
     {"ARC", ArcCommand},
     {"AREA", AreaCommand},
     {"CIRCLE", CircleCommand},
+    {"COPY", CopyCommand},
     {"DIST", DistCommand},
     {"ERASE", EraseCommand},
     {"ID", IdCommand},
@@ -35,9 +40,12 @@ constexpr BuiltInCommand kCommands[] = {
     {"LINE", LineCommand},
     {"LIST", ListCommand},
     {"MATCHPROP", MatchPropCommand},
+    {"MIRROR", MirrorCommand},
     {"MOVE", MoveCommand},
     {"PLINE", PlineCommand},
     {"RECTANG", RectangCommand},
+    {"ROTATE", RotateCommand},
+    {"SCALE", ScaleCommand},
     {"TEXT", TextCommand},
     {"TEXTEDIT", TextEditCommand},
 };

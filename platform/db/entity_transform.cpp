@@ -1,9 +1,11 @@
 // Transformation of the entities by a matrix. Points move under any matrix; shapes that must stay
 // circular (arcs, circles, bulged polylines, hatch loops) and texts take a plane similarity only
 // (a uniform scale, a turn, a mirror, a move) and report eNotApplicable for any other matrix.
-// Mirrored texts stay readable: their base line turns, the glyphs are not mirrored. Entities with a
+// Mirrored texts stay readable: their place is mirrored, their glyphs are not, and one whose base
+// line would then read from right to left (or downwards) turns half a turn. Entities with a
 // plane of their own (arcs, circles, polylines, hatches) take the matrix as it acts in that plane.
 #include <cmath>
+#include <numbers>
 
 #include "platform/db/arc.h"
 #include "platform/db/attribute.h"
@@ -53,6 +55,30 @@ double DirectionAngle(const ZcGeMatrix3d& m, double angle)
     return std::atan2(direction.y, direction.x);
 }
 
+// Whether a text along the direction reads from right to left (or from top to bottom): a
+// mirrored text is turned half a turn from there, so it is neither backwards nor upside down.
+bool ReadsBackwards(double x, double y)
+{
+    constexpr double kUpright = 1e-9;
+    return x < -kUpright || (std::abs(x) <= kUpright && y < 0.0);
+}
+
+double HalfTurned(double angle) { return angle > 0.0 ? angle - std::numbers::pi : angle + std::numbers::pi; }
+
+// Whether the text is placed by its alignment point alone; its position, the start of its base
+// line, follows from it.
+bool PlacedByAlignment(const ZcDbText& text)
+{
+    const auto h = text.horizontalMode();
+    return h != ZcDbText::kTextAlign && h != ZcDbText::kTextFit &&
+           (h != ZcDbText::kTextLeft || text.verticalMode() != ZcDbText::kTextBase);
+}
+
+bool RunsBetweenItsPoints(const ZcDbText& text)
+{
+    return text.horizontalMode() == ZcDbText::kTextAlign || text.horizontalMode() == ZcDbText::kTextFit;
+}
+
 // m * T(position) * R(rotation) * S(scale) split again into position, rotation and scale; nullopt
 // when the result shears or tilts out of the plane.
 struct Placement {
@@ -75,7 +101,8 @@ std::optional<Placement> Recompose(const ZcGeMatrix3d& m, const ZcDbBlockReferen
     const bool planar = std::abs(c * e[0][1] + s * e[1][1]) <= tol && std::abs(e[2][0]) <= tol &&
                         std::abs(e[2][1]) <= tol && std::abs(e[0][2]) <= tol &&
                         std::abs(e[1][2]) <= tol;
-    if (!planar || std::abs(sy) < 1e-12 || std::abs(e[2][2]) < 1e-12) return std::nullopt;
+    // A z scale of none (other programs write it for flat blocks) is kept: a plan never shows it.
+    if (!planar || std::abs(sy) < 1e-12) return std::nullopt;
     return Placement{{e[0][3], e[1][3], e[2][3]}, std::atan2(s, c), {sx, sy, e[2][2]}};
 }
 
@@ -157,9 +184,21 @@ Zcad::ErrorStatus ZcDbText::transformBy(const ZcGeMatrix3d& m)
 {
     std::optional<PlaneSimilarity> s;
     if (const auto es = Check(*this, m, s); es != Zcad::eOk) return es;
-    position_ = m * position_;
-    alignment_ = m * alignment_;
-    rotation_ = DirectionAngle(m, rotation_);
+    const double turned = DirectionAngle(m, rotation_);
+    const bool halfTurn = s->mirrored && ReadsBackwards(std::cos(turned), std::sin(turned));
+    const double rotation = halfTurn ? HalfTurned(turned) : turned;
+    const ZcGePoint3d position = m * position_, alignment = m * alignment_;
+    if (PlacedByAlignment(*this)) {
+        // The start keeps its place in the text's own frame.
+        const ZcGeVector3d start = (position_ - alignment_).rotateBy(rotation - rotation_, ZcGeVector3d::kZAxis);
+        position_ = alignment + start * s->scale;
+        alignment_ = alignment;
+    } else {
+        // A text between two points reads from the other one when it is turned.
+        position_ = halfTurn && RunsBetweenItsPoints(*this) ? alignment : position;
+        alignment_ = halfTurn && RunsBetweenItsPoints(*this) ? position : alignment;
+    }
+    rotation_ = rotation;
     height_ *= s->scale;
     return Zcad::eOk;
 }
@@ -171,6 +210,7 @@ Zcad::ErrorStatus ZcDbMText::transformBy(const ZcGeMatrix3d& m)
     location_ = m * location_;
     direction_.transformBy(m);
     direction_.normalize();
+    if (s->mirrored && ReadsBackwards(direction_.x, direction_.y)) direction_ = -direction_;
     height_ *= s->scale;
     width_ *= s->scale;
     return Zcad::eOk;

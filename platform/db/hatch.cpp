@@ -163,6 +163,16 @@ void ZcDbHatch::attachToBoundaries()
                 id.slot()->object->addPersistentReactor(objectId());
 }
 
+Zcad::ErrorStatus ZcDbHatch::detachFromBoundaries()
+{
+    if (const auto es = checkWritable(); es != Zcad::eOk)
+        return es;
+    for (ZcDbHatchLoop& loop : loops_)
+        loop.sourceIds.clear();
+    associative_ = false;
+    return Zcad::eOk;
+}
+
 Zcad::ErrorStatus ZcDbHatch::evaluateHatch(bool)
 {
     if (loops_.empty())

@@ -77,6 +77,9 @@ public:
     // An associative hatch in a database becomes a reactor of its boundary entities (called when
     // it is appended).
     void attachToBoundaries();
+    // A copy placed away from its boundaries forgets them: the loops keep their geometry, the
+    // hatch is no longer associative. For a hatch not yet in a database.
+    Zcad::ErrorStatus detachFromBoundaries();
     // Checks the loops can be filled (every loop closed, at least one loop).
     Zcad::ErrorStatus evaluateHatch(bool underEstimate = false);
 

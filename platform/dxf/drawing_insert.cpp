@@ -51,19 +51,6 @@ std::string TextStyleOf(const ZcDbEntity& entity)
     return {};
 }
 
-// A copy of the hatch loops without their boundary ids: the boundaries stay in the source.
-void DetachFromBoundaries(ZcDbHatch& hatch)
-{
-    std::vector<ZcDbHatchLoop> loops = hatch.loops();
-    while (hatch.numLoops() > 0)
-        hatch.removeLoopAt(0);
-    for (ZcDbHatchLoop& loop : loops) {
-        loop.sourceIds.clear();
-        hatch.appendLoop(loop);
-    }
-    hatch.setAssociative(false);
-}
-
 void DrawingCopier::CopyRecord(ZcDbObjectId sourceTableId, ZcDbObjectId targetTableId,
                                const std::string& name)
 {
@@ -168,7 +155,7 @@ void DrawingCopier::CopyEntity(ZcDbObjectId sourceId, ZcDbBlockTableRecord& bloc
     if (reference != nullptr)
         reference->setBlockTableRecord(TargetBlockOf(reference->blockTableRecord()));
     if (auto* hatch = ZcDbHatch::cast(copied))
-        DetachFromBoundaries(*hatch);
+        hatch->detachFromBoundaries();
     if (block.appendZcDbEntity(copied) != Zcad::eOk)
         return;
     copy.release();

@@ -51,6 +51,17 @@ ZcGeMatrix3d ZcGeMatrix3d::scaling(const ZcGeScale3d& scale, const ZcGePoint3d& 
     return translation(centre.asVector()) * s * translation(-centre.asVector());
 }
 
+ZcGeMatrix3d ZcGeMatrix3d::mirroring(const ZcGePoint3d& pointOnPlane, const ZcGeVector3d& planeNormal)
+{
+    // I - 2 n n^T, conjugated by the move to the point.
+    const ZcGeVector3d n = planeNormal.normal();
+    const double u[3] = {n.x, n.y, n.z};
+    ZcGeMatrix3d m;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) m.entry[r][c] -= 2.0 * u[r] * u[c];
+    return translation(pointOnPlane.asVector()) * m * translation(-pointOnPlane.asVector());
+}
+
 ZcGeMatrix3d& ZcGeMatrix3d::setToTranslation(const ZcGeVector3d& v) { return *this = translation(v); }
 
 ZcGeMatrix3d& ZcGeMatrix3d::setTranslation(const ZcGeVector3d& v)

@@ -16,6 +16,8 @@ public:
     static ZcGeMatrix3d scaling(double factor, const ZcGePoint3d& centre = ZcGePoint3d::kOrigin);
     static ZcGeMatrix3d scaling(const ZcGeScale3d& scale,
                                 const ZcGePoint3d& centre = ZcGePoint3d::kOrigin);
+    // The mirror image in the plane through the point with the normal given.
+    static ZcGeMatrix3d mirroring(const ZcGePoint3d& pointOnPlane, const ZcGeVector3d& planeNormal);
 
     ZcGeMatrix3d& setToIdentity();
     ZcGeMatrix3d& setToTranslation(const ZcGeVector3d& v);

@@ -17,7 +17,7 @@
 
 namespace {
 
-// ERASE and MOVE, registered as every host registers them.
+// The host's commands, registered as every host registers them.
 class BuiltInCommands : public testing::Environment {
 public:
     void SetUp() override { RegisterBuiltInCommands(); }
@@ -73,7 +73,7 @@ struct Build {
     const char* name;
     const char* plugin;
     const char* yes;   // the build's keyword for "Yes"
-    const char* undo;  // and LINE's "Undo"
+    const char* undo;  // and the "Undo" of LINE, PLINE and COPY
     const char* arc;     // PLINE's "Arc"
     const char* make;    // LAYER's "Make"
     const char* freeze;  // and "Freeze"
@@ -120,6 +120,15 @@ const CommandCase kCommands[] = {
     {"Move", SourceFile("examples/basket_curve.txt"), "MOVE\nselect last\nenter\n0,0\n12.5,-4\n"},
     {"Text", "", "TEXT\n30,5\n2\n15\nKołobrzeg ŻÓŁW\n"},
     {"TextEdit", "TEXT\n30,5\n2\n0\nKołobrzeg\n", "TEXTEDIT\npick 31,5.5\nŁeba Wschód\n"},
+    // The sign boards with their attributes and the road's polylines (old-style in R12 plans,
+    // which cannot be transformed and are left as they were).
+    {"Copy", SourceFile("examples/sign_boards.txt"),
+     "COPY\nselect crossing -1,-4 61,14\nenter\n0,0\n0,30\n0,60\n{undo}\n0,-30\nenter\n"},
+    {"Rotate", SourceFile("examples/sign_boards.txt"), "ROTATE\nselect crossing -1,-4 61,14\nenter\n30,0\n45\n"},
+    {"Scale", SourceFile("examples/sign_boards.txt"), "SCALE\nselect crossing -1,-4 61,14\nenter\n30,0\n2\n"},
+    {"Mirror", SourceFile("examples/sign_boards.txt"), "MIRROR\nselect crossing -1,-4 61,14\nenter\n0,0\n10,10\nenter\n"},
+    {"MirrorErasingTheSource", SourceFile("examples/sign_boards.txt"),
+     "MIRROR\nselect crossing -1,-4 61,14\nenter\n0,0\n10,10\n{yes}\n"},
 };
 
 std::string ForBuild(std::string script, const Build& build)
@@ -211,6 +220,8 @@ TEST(UndoOfACommand, ACommandThatChangedNothingLeavesNoStep)
         // The asking commands change nothing.
         "DIST\n0,0\n10,5\n",          "ID\n3,4\n",                "AREA\n0,0\n10,0\n10,5\nenter\n",
         "AREA\no\npick 30,3.5\n",      "LIST\nselect all\nenter\n",
+        "COPY\nselect all\nenter\n0,0\nesc\n", "ROTATE\nselect all\nenter\n0,0\nesc\n",
+        "SCALE\nselect all\nenter\n0,0\nesc\n", "MIRROR\nselect all\nenter\n0,0\n0,10\nesc\n",
     };
     for (const Build& build : kBuilds)
         for (const char* script : kCancelled) {

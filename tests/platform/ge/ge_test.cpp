@@ -51,6 +51,9 @@ TEST(GeMatrix, TransformsPoints)
         {"rotation then translation",
          ZcGeMatrix3d::translation({10, 0, 0}) * ZcGeMatrix3d::rotation(kPi, ZcGeVector3d::kZAxis),
          {1, 0, 0}, {9, 0, 0}},
+        {"mirror in an upright plane through a point", ZcGeMatrix3d::mirroring({10, 0, 0}, {2, 0, 0}),
+         {12, 3, 4}, {8, 3, 4}},
+        {"mirror in the plane of y = x", ZcGeMatrix3d::mirroring({1, 1, 0}, {1, -1, 0}), {3, 1, 2}, {1, 3, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,7 +1,9 @@
 #include "commands/built_in_commands.h"
 
+#include "commands/attedit_command.h"
 #include "commands/circle_command.h"
 #include "commands/erase_command.h"
+#include "commands/insert_command.h"
 #include "commands/line_command.h"
 #include "commands/move_command.h"
 #include "platform/ed/command_stack.h"
@@ -14,8 +16,10 @@ struct BuiltInCommand {
 };
 
 constexpr BuiltInCommand kCommands[] = {
+    {"ATTEDIT", AtteditCommand},
     {"CIRCLE", CircleCommand},
     {"ERASE", EraseCommand},
+    {"INSERT", InsertCommand},
     {"LINE", LineCommand},
     {"MOVE", MoveCommand},
 };

@@ -2,8 +2,11 @@
 
 // The host's own drafting and editing commands beside the plug-in's, in the host's command
 // group, written against the same host API as the plug-in:
+//   ATTEDIT a block reference picked, then new values for its attributes (commands/attedit_command.h)
 //   CIRCLE a centre and a radius, 2P or 3P (commands/circle_command.h)
 //   ERASE  select objects, then they are erased (commands/erase_command.h)
+//   INSERT a block of the drawing or a drawing file, at a point, scaled and turned, its attributes
+//          asked (commands/insert_command.h)
 //   LINE   a chain of lines from point to point (commands/line_command.h)
 //   MOVE   select objects, a base point, a second point (commands/move_command.h)
 // Each command is a file of its own, with its texts in both languages (commands/command_text.h).

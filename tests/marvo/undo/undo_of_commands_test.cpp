@@ -17,7 +17,7 @@
 
 namespace {
 
-// ERASE and MOVE, registered as every host registers them.
+// The host's commands, registered as every host registers them.
 class BuiltInCommands : public testing::Environment {
 public:
     void SetUp() override { RegisterBuiltInCommands(); }
@@ -107,6 +107,10 @@ const CommandCase kCommands[] = {
     {"Erase", nullptr, "ERASE\nselect crossing -1,-4 61,4\n"},
     // The last entity: a basket curve (old-style polylines of R12 plans cannot be moved yet).
     {"Move", "examples/basket_curve.txt", "MOVE\nselect last\n0,0\n12.5,-4\n"},
+    // A description from a drawing file: its block, layers and styles come in with it.
+    {"Insert", nullptr, "INSERT\n" MARVO_SOURCE_DIR "/tests/commands/data/opis_tablicy\n40,-10\n2\n30\nenter\nŁąka\n"},
+    // The size of the E-21 board's description, empty until now.
+    {"AttEdit", "examples/sign_boards.txt", "ATTEDIT\npick 26,11\nenter\nenter\nB\nenter\nenter\n"},
 };
 
 std::string ForBuild(std::string script, const Build& build)
@@ -189,6 +193,7 @@ TEST(UndoOfACommand, ACommandThatChangedNothingLeavesNoStep)
         "M_Swiatla\ndialog click 2\n",  "M_Wyspy\ndialog click 2\n",  "M_Likwidacja\nesc\n",
         "M_Kilometraz\nesc\n",          "ERASE\nesc\n",               "MOVE\nselect all\n0,0\nesc\n",
         "LINE\n0,0\nesc\n",            "CIRCLE\n2p\n0,0\nesc\n",
+        "INSERT\n" MARVO_SOURCE_DIR "/tests/commands/data/opis_tablicy\n0,0\nesc\n", "ATTEDIT\nesc\n",
     };
     for (const Build& build : kBuilds)
         for (const char* script : kCancelled) {

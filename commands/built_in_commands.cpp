@@ -1,11 +1,16 @@
 #include "commands/built_in_commands.h"
 
+#include "commands/arc_command.h"
 #include "commands/attedit_command.h"
 #include "commands/circle_command.h"
 #include "commands/erase_command.h"
 #include "commands/insert_command.h"
+#include "commands/layer_command.h"
 #include "commands/line_command.h"
+#include "commands/matchprop_command.h"
 #include "commands/move_command.h"
+#include "commands/pline_command.h"
+#include "commands/rectang_command.h"
 #include "platform/ed/command_stack.h"
 
 namespace {
@@ -16,12 +21,17 @@ struct BuiltInCommand {
 };
 
 constexpr BuiltInCommand kCommands[] = {
+    {"ARC", ArcCommand},
     {"ATTEDIT", AtteditCommand},
     {"CIRCLE", CircleCommand},
     {"ERASE", EraseCommand},
     {"INSERT", InsertCommand},
+    {"LAYER", LayerCommand},
     {"LINE", LineCommand},
+    {"MATCHPROP", MatchPropCommand},
     {"MOVE", MoveCommand},
+    {"PLINE", PlineCommand},
+    {"RECTANG", RectangCommand},
 };
 
 }  // namespace

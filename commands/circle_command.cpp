@@ -40,7 +40,7 @@ void AddCircle(const ZcGePoint3d& centre, double radius)
         zcutPrintf("%s", Localised(kNoRadius));
         return;
     }
-    AddToModelSpace(new ZcDbCircle(InWorld(centre), UserNormal(), radius));
+    AddToModelSpace(new ZcDbCircle(InObjectSystem(centre), UserNormal(), radius));
 }
 
 void ByTwoPoints()

@@ -2,10 +2,11 @@
 
 #include "platform/ed/selection.h"
 
-std::vector<ZcDbObjectId> AskForObjects()
+std::vector<ZcDbObjectId> AskForObjects(const char* prompt)
 {
+    const char* prompts[] = {prompt, prompt};
     ads_name set;
-    if (zcedSSGet(nullptr, nullptr, nullptr, nullptr, set) != RTNORM)
+    if (zcedSSGet(prompt ? ":$" : nullptr, prompt ? prompts : nullptr, nullptr, nullptr, set) != RTNORM)
         return {};
     std::vector<ZcDbObjectId> ids;
     long length = 0;

@@ -4,6 +4,6 @@
 
 #include "platform/db/object_id.h"
 
-// The entities the user selects at "Select objects"; none when the selection was cancelled or
-// found nothing.
-std::vector<ZcDbObjectId> AskForObjects();
+// The entities the user selects at "Select objects" (or at the prompt given); none when the
+// selection was cancelled or found nothing.
+std::vector<ZcDbObjectId> AskForObjects(const char* prompt = nullptr);

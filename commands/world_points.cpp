@@ -1,5 +1,7 @@
 #include "commands/world_points.h"
 
+#include "commands/model_space.h"
+#include "platform/db/ocs.h"
 #include "platform/ed/ucs.h"
 
 ZcGePoint3d InWorld(const ads_point user)
@@ -17,4 +19,9 @@ ZcGePoint3d InWorld(const ZcGePoint3d& user)
 {
     const ads_point point = {user.x, user.y, user.z};
     return InWorld(point);
+}
+
+ZcGePoint3d InObjectSystem(const ZcGePoint3d& user)
+{
+    return OcsToWcs(UserNormal()).inverse() * InWorld(user);
 }

@@ -1,7 +1,9 @@
 #include "hosts/studio/drawing_canvas.h"
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +13,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "platform/db/database.h"
+#include "platform/db/object.h"
 #include "platform/db/segment2d.h"
 #include "platform/render/entity_index.h"
 
@@ -52,7 +55,10 @@ void PaintSnapMarker(QPainter& painter, const QPointF& at, SnapKind kind)
     }
 }
 
-constexpr int kArcSteps = 24;  // chords a highlighted arc segment is drawn with
+constexpr int kArcSteps = 24;
+// A selection of a whole plan is told by its count on the command line: drawing every curve of
+// it at each mouse move would make the cursor lag.
+constexpr std::size_t kMostSelectedShown = 5000;  // chords a highlighted arc segment is drawn with
 
 // A curve as the canvas draws it, through its pixels.
 QPainterPath CurvePath(const Path2d& path, const std::function<QPointF(const ZcGePoint2d&)>& pixel)
@@ -182,6 +188,17 @@ void DrawingCanvas::SetInput(CanvasInput input, std::optional<ZcGePoint2d> base)
     update();
 }
 
+void DrawingCanvas::SetSelected(const std::vector<ZcDbObjectId>& ids)
+{
+    selected_.clear();
+    if (ids.size() <= kMostSelectedShown) {
+        const ZcDbViewReading reading;
+        for (const ZcDbObjectId id : ids)
+            std::ranges::move(ShapesOf(id), std::back_inserter(selected_));
+    }
+    update();
+}
+
 void DrawingCanvas::StartPicture()
 {
     if (!drawing_ || !pictureWanted_ || held_ || watcher_.isRunning())
@@ -281,11 +298,15 @@ void DrawingCanvas::PaintOverlay(QPainter& painter) const
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(at.x() - pickBox_, at.y() - pickBox_, 2 * pickBox_, 2 * pickBox_));
     }
+    painter.setBrush(Qt::NoBrush);
+    const auto pixel = [this](const ZcGePoint2d& p) { return Pixel(p); };
+    painter.setPen(QPen(kHighlight, 2, Qt::DashLine));
+    for (const SnapShape& shape : selected_)
+        painter.drawPath(CurvePath(shape.path, pixel));
     if (hovered_) {
         painter.setPen(QPen(kHighlight, 3, Qt::DashLine));
-        painter.setBrush(Qt::NoBrush);
         for (const SnapShape& shape : hovered_->shapes)
-            painter.drawPath(CurvePath(shape.path, [this](const ZcGePoint2d& p) { return Pixel(p); }));
+            painter.drawPath(CurvePath(shape.path, pixel));
     }
     if (snap_)
         PaintSnapMarker(painter, Pixel(snap_->point), snap_->kind);

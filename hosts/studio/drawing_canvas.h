@@ -54,6 +54,8 @@ public:
     bool Snapping() const { return snapping_; }
     void SetOrtho(bool on) { ortho_ = on; }
     bool Ortho() const { return ortho_; }
+    // What a selection prompt has gathered so far, shown highlighted until the prompt ends.
+    void SetSelected(const std::vector<ZcDbObjectId>& ids);
     // The pick box's half side in pixels.
     void SetPickBox(int pixels) { pickBox_ = pixels; }
     // The point a click at the pixel would give now: snapped, or kept square to the base in ortho.
@@ -116,6 +118,7 @@ private:
     std::optional<QPointF> cursor_;
     std::optional<SnapPoint> snap_;
     std::optional<EntityUnderCursor> hovered_;
+    std::vector<SnapShape> selected_;
     std::optional<QPointF> panFrom_;
     bool spaceHeld_ = false;
     bool pannedWithSpace_ = false;

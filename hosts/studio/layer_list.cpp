@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "hosts/studio/document/drawing_layers.h"
+#include "platform/db/layer_operations.h"
 #include "platform/db/palette.h"
 
 namespace {
@@ -38,7 +38,7 @@ void LayerList::ShowLayers(const ZcDbDatabase& drawing)
 {
     showing_ = true;
     clear();
-    for (const LayerRow& layer : DrawingLayers(drawing)) {
+    for (const LayerState& layer : LayerStates(drawing)) {
         auto* item = new QListWidgetItem(Swatch(layer.color), QString::fromStdString(layer.name), this);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(layer.on ? Qt::Checked : Qt::Unchecked);

@@ -117,12 +117,12 @@ InputAnswer StudioInputSource::Next(const InputRequest& request)
 {
     request_ = &request;
     answer_.reset();
-    selectionPoints_.clear();
     QStringList keywords;
     for (const std::string& keyword : request.keywords)
         keywords << QString::fromStdString(keyword);
     commandLine_.SetOffered(keywords, request.kind != InputKind::Text || request.blankEnds);
     canvas_.SetPickBox(HostVariableShort("PICKBOX", 3));
+    canvas_.SetSelected(request.selected);
     canvas_.SetInput(CanvasInputFor(request.kind),
                      request.base ? std::optional(ToWorld(*request.base)) : std::nullopt);
     canvas_.DrawingChanged();  // the command may have drawn since the last prompt
@@ -135,6 +135,7 @@ InputAnswer StudioInputSource::Next(const InputRequest& request)
     loop_ = nullptr;
     request_ = nullptr;
     canvas_.SetInput(CanvasInput::kNone);
+    canvas_.SetSelected({});
     // The command goes on with the drawing: no picture may be read from it meanwhile.
     canvas_.HoldPictures(true);
     return answer_.value_or(InputAnswer::Cancel());
@@ -160,10 +161,6 @@ void StudioInputSource::Typed(const QString& line)
 {
     if (!request_)
         return;
-    if (line.isEmpty() && request_->kind == InputKind::Selection && !selectionPoints_.empty()) {
-        EnterPressed();
-        return;
-    }
     if (line.startsWith('\'') && transparent_ && transparent_(line.mid(1))) {
         AskAgain(line, "");
         return;
@@ -195,7 +192,12 @@ void StudioInputSource::Clicked(ZcGePoint2d point)
         return;
     const ZcGePoint3d user = ToUser(point);
     if (request_->kind == InputKind::Selection) {
-        selectionPoints_.push_back(user);
+        // Each pick answers the prompt; the selection goes on gathering until Enter.
+        InputAnswer answer;
+        answer.kind = InputAnswer::Kind::Selection;
+        answer.selection = {SelectionAnswer::Mode::Points, {user}};
+        answer.echo = PointEcho(user);
+        Give(std::move(answer));
         return;
     }
     if (request_->kind != InputKind::Point && request_->kind != InputKind::Distance &&
@@ -224,15 +226,6 @@ void StudioInputSource::EnterPressed()
 {
     if (!request_)
         return;
-    if (request_->kind == InputKind::Selection && !selectionPoints_.empty()) {
-        InputAnswer answer;
-        answer.kind = InputAnswer::Kind::Selection;
-        answer.selection.mode = SelectionAnswer::Mode::Points;
-        answer.selection.points = selectionPoints_;
-        answer.echo = std::to_string(selectionPoints_.size()) + " picked";
-        Give(std::move(answer));
-        return;
-    }
     if (request_->enterAllowed) {
         InputAnswer answer;
         answer.kind = InputAnswer::Kind::Enter;

@@ -70,7 +70,6 @@ private:
     const InputRequest* request_ = nullptr;
     QEventLoop* loop_ = nullptr;
     std::optional<InputAnswer> answer_;
-    std::vector<ZcGePoint3d> selectionPoints_;    // objects clicked while selecting
     std::deque<Action> queue_;
     std::function<bool(const QString&)> transparent_;
     bool commandAwaited_ = false;

@@ -1,6 +1,5 @@
 #include "marvo/boards/place_name_board.h"
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -69,7 +68,7 @@ void DrawStripe(double width, ZcDbObjectId faceId, ZcDbBlockTableRecord& block)
     const auto [a1, a2] = EndsFrom(lineA, p1);
     const auto [b1, b2] = EndsFrom(lineB, p2);
 
-    const double corner = -std::tan(DegToRad(90) / 4);
+    const double corner = QuarterTan(-DegToRad(90));
     const auto faceVertex = [&](unsigned int index) { return face->vertices()[index].point; };
     const struct {
         ZcGePoint2d point;

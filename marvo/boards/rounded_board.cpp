@@ -1,7 +1,5 @@
 #include "marvo/boards/rounded_board.h"
 
-#include <cmath>
-
 #include "marvo/boards/board_parts.h"
 #include "marvo/geometry/angles.h"
 #include "platform/db/polyline.h"
@@ -12,7 +10,7 @@ std::unique_ptr<ZcDbPolyline> RoundedRectangle(const ZcGePoint3d& corner1, const
     const double left = corner1.x + inset, bottom = corner1.y + inset;
     const double right = corner2.x - inset, top = corner2.y - inset;
     // A quarter circle turning clockwise.
-    const double corner = -std::tan(DegToRad(90) / 4);
+    const double corner = QuarterTan(-DegToRad(90));
     const struct {
         double x, y, bulge;
     } vertices[] = {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/ge/bulge.h"
+
 namespace {
 
 double DirectionOf(double dx, double dy)
@@ -25,7 +27,7 @@ double Pi() { return 4.0 * std::atan(1.0); }
 
 double DegToRad(double degrees) { return degrees / 180.0 * Pi(); }
 
-double QuarterTan(double angle) { return std::tan(angle / 4.0); }
+double QuarterTan(double angle) { return BulgeOfSweep(angle); }
 
 double LineAngle(ZcGePoint3d from, ZcGePoint3d to) { return DirectionOf(to.x - from.x, to.y - from.y); }
 

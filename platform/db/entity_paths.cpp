@@ -14,23 +14,17 @@
 #include "platform/db/plane_transform.h"
 #include "platform/db/polyline.h"
 #include "platform/db/vec2.h"
+#include "platform/ge/bulge.h"
 
 namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-// The counter-clockwise sweep from start to end angle in (0, 2 pi]; equal angles are a full turn.
-double CounterClockwiseSweep(double startAngle, double endAngle)
-{
-    const double sweep = std::fmod(endAngle - startAngle, kTwoPi);
-    return sweep <= 0.0 ? sweep + kTwoPi : sweep;
-}
-
 // An arc as two segments of half its sweep each (negative sweep: clockwise).
 std::vector<PathVertex> ArcVertices(const ZcGePoint2d& centre, double radius, double startAngle,
                                     double sweep)
 {
-    const double bulge = std::tan(sweep / 8.0);
+    const double bulge = BulgeOfSweep(sweep / 2.0);
     return {{centre + Polar(startAngle, radius), bulge},
             {centre + Polar(startAngle + sweep / 2.0, radius), bulge},
             {centre + Polar(startAngle + sweep, radius), 0.0}};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/db/vec2.h"
+#include "platform/ge/bulge.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ Joined JoinAll(std::vector<Piece> pieces, bool closed)
     return joined;
 }
 
-double BulgeOf(const Piece& p) { return p.isArc ? std::tan(p.arc.sweep / 4.0) : 0.0; }
+double BulgeOf(const Piece& p) { return p.isArc ? BulgeOfSweep(p.arc.sweep) : 0.0; }
 
 Path2d ToPath(const std::vector<Piece>& pieces, bool closed)
 {

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/db/vec2.h"
+#include "platform/ge/bulge.h"
 
 namespace {
 
@@ -98,15 +99,12 @@ bool IsArc(const PathSegment& s) { return std::abs(s.bulge) >= kStraightBulge; }
 std::optional<SegmentArc> ArcOf(const PathSegment& s)
 {
     if (!IsArc(s) || IsDegenerate(s)) return std::nullopt;
-    const Vec2 chord = s.end - s.start;
-    const double length = chord.length(), b = s.bulge;
-    const Vec2 u = chord * (1.0 / length);
-    const ZcGePoint2d mid = s.start + chord * 0.5;
+    const BulgeCircle circle = CircleOfBulge(s.start, s.end, s.bulge);
     SegmentArc arc;
-    arc.centre = mid + u.left() * (length * (1.0 - b * b) / (4.0 * b));
-    arc.radius = length * (1.0 + b * b) / (4.0 * std::abs(b));
+    arc.centre = circle.centre;
+    arc.radius = circle.radius;
     arc.startAngle = AngleOf(s.start - arc.centre);
-    arc.sweep = 4.0 * std::atan(b);
+    arc.sweep = SweepOfBulge(s.bulge);
     // A bulge so large that the circle does not fit the numbers is no arc at all.
     if (!std::isfinite(arc.centre.x) || !std::isfinite(arc.centre.y) || !std::isfinite(arc.radius))
         return std::nullopt;
@@ -115,7 +113,7 @@ std::optional<SegmentArc> ArcOf(const PathSegment& s)
 
 PathSegment SegmentOf(const SegmentArc& a)
 {
-    return {ArcPointAt(a, 0.0), ArcPointAt(a, std::abs(a.sweep)), std::tan(a.sweep / 4.0)};
+    return {ArcPointAt(a, 0.0), ArcPointAt(a, std::abs(a.sweep)), BulgeOfSweep(a.sweep)};
 }
 
 ZcGePoint2d ArcPointAt(const SegmentArc& a, double angleFromStart)

@@ -55,11 +55,8 @@ InputAnswer AskOnce(const InputRequest& request)
     return answer;
 }
 
-}  // namespace
-
-InputAnswer Ask(InputKind kind, const char* prompt, const double* userBase, bool blankEnds)
+InputAnswer AskRequest(const InputRequest& request)
 {
-    const InputRequest request = MakeRequest(kind, prompt, userBase, blankEnds);
     for (;;) {
         InputAnswer answer = AskOnce(request);
         if (!WithinReach(answer)) {
@@ -71,6 +68,20 @@ InputAnswer Ask(InputKind kind, const char* prompt, const double* userBase, bool
             Editor().lastPoint = answer.point;
         return answer;
     }
+}
+
+}  // namespace
+
+InputAnswer Ask(InputKind kind, const char* prompt, const double* userBase, bool blankEnds)
+{
+    return AskRequest(MakeRequest(kind, prompt, userBase, blankEnds));
+}
+
+InputAnswer AskSelection(const char* prompt, std::vector<ZcDbObjectId> selected)
+{
+    InputRequest request = MakeRequest(InputKind::Selection, prompt, nullptr, false);
+    request.selected = std::move(selected);
+    return AskRequest(request);
 }
 
 void CopyResultText(char* result, const std::string& text)

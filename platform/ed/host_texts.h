@@ -9,6 +9,9 @@ enum class HostText {
     kSecondPoint,
     kSelectObject,
     kSelectObjects,
+    kFound,          // printf: the number found by one pick or window
+    kFoundOfTotal,   // printf: the number found, then how many are selected in all
+    kOnLockedLayer,  // printf: the number left out
     kCancelled,
     kUnknownCommand,
     kOutOfReach,  // the typed answer follows, then kReachRange

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/object_id.h"
 #include "platform/ge/point3d.h"
 
 // What the host is waiting for.
@@ -22,6 +23,8 @@ struct InputRequest {
     // A text that a blank ends, as a count or a name does: where keys are read one by one
     // (the studio) Space sends it. A script line is one whole answer either way.
     bool blankEnds = false;
+    // At a selection prompt, what is selected so far: the host shows it highlighted.
+    std::vector<ZcDbObjectId> selected;
 };
 
 // A selection the user made: the mode and its points (user coordinates).

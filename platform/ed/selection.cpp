@@ -7,12 +7,14 @@
 #include <strings.h>
 
 #include "platform/db/entity.h"
+#include "platform/db/layer_table.h"
 #include "platform/db/object_pointer.h"
 #include "platform/ed/ask.h"
 #include "platform/ed/editor_state.h"
 #include "platform/ed/model_space_query.h"
 #include "platform/ed/selection_filter.h"
 #include "platform/ed/host_texts.h"
+#include "platform/ed/output.h"
 
 namespace {
 
@@ -94,6 +96,45 @@ Ids Filtered(const Ids& ids, const resbuf* filter)
     return kept;
 }
 
+bool OnLockedLayer(ZcDbObjectId id)
+{
+    const ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForRead);
+    if (!entity)
+        return false;
+    const ZcDbObjectPointer<ZcDbLayerTableRecord> layer(entity->layerId(), ZcDb::kForRead);
+    return layer && layer->isLocked();
+}
+
+// What the user selects pick by pick and window by window until Enter, as the common CAD
+// programs gather it; entities on locked layers are left out, since whoever asks means to
+// edit them. None when the user cancelled.
+std::optional<Ids> Gathered(const char* prompt, const resbuf* filter)
+{
+    Ids gathered;
+    while (true) {
+        const InputAnswer answer = AskSelection(prompt, gathered);
+        if (answer.kind == InputAnswer::Kind::Cancel)
+            return std::nullopt;
+        if (answer.kind != InputAnswer::Kind::Selection)
+            return gathered;
+        Ids found = Filtered(Resolve(answer.selection), filter);
+        const auto locked = std::ranges::remove_if(found, OnLockedLayer);
+        const int lockedCount = static_cast<int>(locked.size());
+        found.erase(locked.begin(), locked.end());
+        const bool first = gathered.empty();
+        for (const ZcDbObjectId id : found)
+            if (std::ranges::find(gathered, id) == gathered.end())
+                gathered.push_back(id);
+        const int count = static_cast<int>(found.size()), total = static_cast<int>(gathered.size());
+        if (first)
+            zcutPrintf(HostTextOf(HostText::kFound), count);
+        else
+            zcutPrintf(HostTextOf(HostText::kFoundOfTotal), count, total);
+        if (lockedCount > 0)
+            zcutPrintf(HostTextOf(HostText::kOnLockedLayer), lockedCount);
+    }
+}
+
 EditorState::SelectionSet* FindSet(const ads_name ss)
 {
     auto& sets = Editor().selectionSets;
@@ -106,18 +147,21 @@ EditorState::SelectionSet* FindSet(const ads_name ss)
 int zcedSSGet(const char* mode, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss)
 {
     const std::string modeText = mode ? mode : "";
-    std::optional<SelectionAnswer> selection = SelectionOfMode(modeText, pt1, pt2);
-    if (!selection && !modeText.empty())
-        return RTREJ;
-    if (!selection) {
-        const InputAnswer answer = Ask(InputKind::Selection, HostTextOf(HostText::kSelectObjects));
-        if (answer.kind == InputAnswer::Kind::Cancel)
+    // ":$" asks with the caller's prompt, the first of the prompts pt1 points to.
+    const bool ownPrompt = modeText == ":$" && pt1;
+    Ids ids;
+    if (modeText.empty() || ownPrompt) {
+        const char* prompt = ownPrompt ? static_cast<const char* const*>(pt1)[0] : HostTextOf(HostText::kSelectObjects);
+        const std::optional<Ids> gathered = Gathered(prompt, filter);
+        if (!gathered)
             return RTCAN;
-        if (answer.kind != InputAnswer::Kind::Selection)
-            return RTERROR;
-        selection = answer.selection;
+        ids = *gathered;
+    } else {
+        const std::optional<SelectionAnswer> selection = SelectionOfMode(modeText, pt1, pt2);
+        if (!selection)
+            return RTREJ;
+        ids = Filtered(Resolve(*selection), filter);
     }
-    Ids ids = Filtered(Resolve(*selection), filter);
     if (ids.empty())
         return RTERROR;
     EditorState& editor = Editor();

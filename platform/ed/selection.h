@@ -6,9 +6,12 @@
 
 // Selection sets of model-space entities.
 //
-// mode: nullptr or "" asks the user ("Select objects"); "W" window and "C" crossing between
-// pt1 and pt2 (user coordinates); "X" every entity; "L" the last entity drawn; ":E" those
-// within the pick box of pt1. filter (or nullptr) is a result-buffer chain: 0 entity type,
+// mode: nullptr or "" asks the user ("Select objects") pick by pick and window by window until
+// Enter, leaving out entities on locked layers and saying how many each answer found; ":$" asks
+// so with the first of the prompts pt1 points to (const char* prompts[2]: for adding, for
+// removing); "W" window and "C" crossing between pt1 and pt2 (user coordinates); "X" every
+// entity; "L" the last entity drawn; ":E" those within the pick box of pt1. filter (or nullptr)
+// is a result-buffer chain: 0 entity type,
 // 8 layer, 2 block name of an INSERT (comma lists and * ? wildcards, case-insensitive), and
 // -4 "<or" … "or>", "<and" … "and>", "<not" … "not>" groups; items outside groups must all
 // hold. An empty selection returns RTERROR and no set.

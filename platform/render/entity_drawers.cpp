@@ -10,6 +10,7 @@
 #include "platform/db/entity_paths.h"
 #include "platform/db/hatch.h"
 #include "platform/db/leader.h"
+#include "platform/ge/bulge.h"
 #include "platform/db/line.h"
 #include "platform/db/mtext.h"
 #include "platform/db/text.h"

@@ -5,6 +5,7 @@
 
 #include "platform/db/ocs.h"
 #include "platform/db/segment2d.h"
+#include "platform/ge/bulge.h"
 
 namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
@@ -16,13 +17,6 @@ Affine2d OcsToWorld(const ZcGeVector3d& normal)
     return {m.entry[0][0], m.entry[1][0], m.entry[0][1], m.entry[1][1], 0.0, 0.0};
 }
 
-double CounterClockwiseSweep(double startAngle, double endAngle)
-{
-    double sweep = std::fmod(endAngle - startAngle, kTwoPi);
-    if (sweep <= 1e-12) sweep += kTwoPi;
-    return sweep;
-}
-
 Path2d ArcPath(const ZcGePoint2d& centre, double radius, double startAngle, double sweep)
 {
     const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / std::numbers::pi - 1e-9)));
@@ -31,7 +25,7 @@ Path2d ArcPath(const ZcGePoint2d& centre, double radius, double startAngle, doub
     for (int i = 0; i <= pieces; ++i) {
         const double angle = startAngle + step * i;
         const ZcGePoint2d p{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
-        path.vertices.push_back({p, i < pieces ? std::tan(step / 4.0) : 0.0});
+        path.vertices.push_back({p, i < pieces ? BulgeOfSweep(step) : 0.0});
     }
     return path;
 }

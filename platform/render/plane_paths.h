@@ -15,8 +15,5 @@ Path2d CirclePath(const ZcGePoint2d& centre, double radius);
 // A closed path through the points (straight segments).
 Path2d PolygonPath(const std::vector<ZcGePoint2d>& points, bool closed = true);
 
-// The sweep from start to end angle counter-clockwise, in (0, 2 pi].
-double CounterClockwiseSweep(double startAngle, double endAngle);
-
 // Points along the path, arcs in steps of at most maxStep radians (for measuring and outlines).
 std::vector<ZcGePoint2d> FlattenPath(const Path2d& path, double maxStep);

@@ -9,8 +9,10 @@
 #include "platform/db/circle.h"
 #include "platform/db/database.h"
 #include "platform/db/object_pointer.h"
+#include "platform/db/ocs.h"
 #include "platform/script/script_runner.h"
 #include "tests/commands/command_case.h"
+#include "tests/commands/user_plane_case.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ std::vector<Circle> CirclesOf(const ZcDbDatabase& drawing)
     const ZcDbObjectPointer<ZcDbBlockTableRecord> modelSpace(drawing.modelSpaceId(), ZcDb::kForRead);
     for (const ZcDbObjectId id : modelSpace->entityIds())
         if (const ZcDbObjectPointer<ZcDbCircle> circle(id, ZcDb::kForRead); circle.openStatus() == Zcad::eOk)
-            circles.push_back({circle->center(), circle->radius()});
+            circles.push_back({OcsToWcs(circle->normal()) * circle->center(), circle->radius()});
     return circles;
 }
 
@@ -55,6 +57,7 @@ const CircleCase kCases[] = {
     {"a negative radius", nullptr, "CIRCLE\n5,5\n-2\n", {}, "The radius must be more than zero"},
     {"the same ends of a diameter", nullptr, "CIRCLE\n2p\n3,3\n3,3\n", {}, "The radius must be more than zero"},
     {"Esc", nullptr, "CIRCLE\nesc\n", {}},
+    {"a user system upside down", nullptr, "FLIPUCS\nCIRCLE\n5,5\n3\n", {{{15, -5, 2}, 3}}},
     {"the Polish build's diameter in small letters", MARVO_PLUGIN_PL, "CIRCLE\n5,5\nśr\n10\n", {{{5, 5, 0}, 5}},
      "Określ promień okręgu lub [Średnica]: śr\nOkreśl średnicę okręgu: 10"},
 };
@@ -64,6 +67,7 @@ class CircleCommandTest : public testing::TestWithParam<CircleCase> {};
 TEST_P(CircleCommandTest, DrawsTheCircleGiven)
 {
     const CircleCase& c = GetParam();
+    RegisterUserSystems();
     ZcDbDatabase drawing;
     const ScriptRun run = RunCommandCase(drawing, c.script, c.plugin);
     ASSERT_TRUE(run.completed()) << run.error << "\n" << run.transcript;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 #include <string>
 
 #include "platform/db/database.h"
+#include "platform/dxf/dxf_reader.h"
 #include "platform/script/script_runner.h"
 
 // A command's script run on a new drawing in the build given (none: the host's English).
@@ -15,6 +17,16 @@ inline ScriptRun RunCommandCase(ZcDbDatabase& drawing, const char* script, const
     if (plugin)
         options.plugins = {plugin};
     return RunScript(drawing, script, options);
+}
+
+// tests/commands/data/mixed_entities.dxf: one entity of each kind, layers "KRAWĘDŹ", "Oś" and the
+// locked "Zablokowana" (its generator beside it says what lies where).
+inline std::unique_ptr<ZcDbDatabase> MixedEntities()
+{
+    Expected<std::unique_ptr<ZcDbDatabase>> read =
+        readDxfFile(MARVO_SOURCE_DIR "/tests/commands/data/mixed_entities.dxf");
+    EXPECT_TRUE(read.ok()) << read.error();
+    return read.ok() ? std::move(*read) : std::make_unique<ZcDbDatabase>();
 }
 
 // What every drawing command owes: the part of the command window expected, and one step of undo

@@ -1,6 +1,6 @@
 #include "hosts/studio/document/studio_document.h"
 
-#include "hosts/studio/document/drawing_layers.h"
+#include "platform/db/layer_operations.h"
 #include "platform/dxf/dxf_reader.h"
 #include "platform/dxf/dxf_writer.h"
 
@@ -62,9 +62,13 @@ Error StudioDocument::Write(const std::string& path)
 
 Error StudioDocument::SetLayerOn(const std::string& name, bool on)
 {
-    Error error;
-    commands_.RunAsStep("LAYER", [&] { error = ::SetLayerOn(*drawing_, name, on); });
-    return error;
+    LayerOutcome outcome = LayerOutcome::kDone;
+    commands_.RunAsStep("LAYER", [&] { outcome = ::SetLayerOn(*drawing_, name, on); });
+    if (outcome == LayerOutcome::kNoSuchLayer)
+        return Error("the drawing has no layer \"" + name + "\"");
+    if (!Succeeded(outcome))
+        return Error("layer \"" + name + "\" cannot be changed");
+    return {};
 }
 
 void StudioDocument::Moved(HistoryMove move)

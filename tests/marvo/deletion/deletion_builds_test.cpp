@@ -32,7 +32,7 @@ TEST(DeletionBuilds, EachBuildMarksTheDescriptionInItsOwnWords)
             zcdbHostApplicationServices()->setWorkingDatabase(nullptr);
         }
         const ScriptRun run =
-            RunScript(drawing, "M_Likwidacja\nselect all\n", {.plugins = {build.plugin}});
+            RunScript(drawing, "M_Likwidacja\nselect all\nenter\n", {.plugins = {build.plugin}});
         ASSERT_TRUE(run.completed()) << run.error << "\n" << run.transcript;
 
         zcdbHostApplicationServices()->setWorkingDatabase(&drawing);

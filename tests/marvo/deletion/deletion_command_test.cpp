@@ -59,7 +59,7 @@ ZcDbObjectId AddRoadEdge()
 
 TEST(DeletionCommand, CrossesTheSignOutAndMarksItsDescriptionAllOnTheDeletedLayer)
 {
-    Session session("select all\n");
+    Session session("select all\nenter\n");
     StoreSettings(session.database, {"0", "0", "Usuwane", "0"});
     const Sign sign = AddSign();
     const ZcDbObjectId road = AddRoadEdge();
@@ -106,7 +106,7 @@ TEST(DeletionCommand, ADescriptionIsKnownByItsNameAndTagInAnyCase)
         {"P_Description_Horizontal", "Destination", kLineTagApart},
     };
     for (const Case& c : kCases) {
-        Session session("select all\n");
+        Session session("select all\nenter\n");
         if (!c.settings.empty())
             StoreSettings(session.database, c.settings);
         plan::DefineDescriptionBlock(c.block, {{"Symbol", "P-1A"}, {c.tag, "Proj."}});
@@ -139,7 +139,7 @@ std::unique_ptr<ZcDbPolyline> Polyline()
 
 TEST(DeletionCommand, LinesPolylinesAndTextsAreNotSelected)
 {
-    Session session("select all\n");
+    Session session("select all\nenter\n");
     const std::vector<ZcDbObjectId> drawn = {AddRoadEdge(), plan::Add(Polyline()),
                                              plan::Add(Text("Gdynia"))};
     DeletionCommand();
@@ -153,7 +153,7 @@ TEST(DeletionCommand, LinesPolylinesAndTextsAreNotSelected)
 
 TEST(DeletionCommand, TheCrossOfATurnedBlockSpansItsAxisAlignedExtents)
 {
-    Session session("select all\n");
+    Session session("select all\nenter\n");
     plan::DefineRectangleBlock("Board", {0, 0}, {10, 2});
     plan::Insert("Board", {0, 0, 0}, std::numbers::pi / 4);
     DeletionCommand();
@@ -189,13 +189,14 @@ TEST(DeletionCommand, SelectsSingleElementsOfGroupsAndRestoresPickStyle)
             if (cancel)
                 editor.Cancel();
             else
-                editor.Selection({SelectionAnswer::Mode::All, {}});
+                editor.Selection({SelectionAnswer::Mode::All, {}}).Enter();
             SetSysVarShort("PICKSTYLE", before);
             DeletionCommand();
             std::int16_t after = -1;
             GetSysVarShort("PICKSTYLE", after);
             EXPECT_EQ(after, before) << (cancel ? "esc" : "selected");
-            EXPECT_EQ(editor.whileSelecting, std::vector<std::int16_t>{0});
+            // Every "Select objects" prompt, the last one answered by Enter, asks with single picks.
+            EXPECT_EQ(editor.whileSelecting, std::vector<std::int16_t>(cancel ? 1 : 2, 0));
             if (cancel) {
                 EXPECT_NE(editor.transcript.Text().find("-5002"), std::string::npos);
             }

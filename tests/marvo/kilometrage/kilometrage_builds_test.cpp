@@ -35,7 +35,7 @@ TEST(KilometrageBuilds, EachBuildAsksInItsOwnWords)
         zcdbHostApplicationServices()->setWorkingDatabase(nullptr);
 
         const std::string script =
-            std::string("M_Kilometraz\npick 250,0\nselect all\n1e10\n1000\n") + build.answer + "\n";
+            std::string("M_Kilometraz\npick 250,0\nselect all\nenter\n1e10\n1000\n") + build.answer + "\n";
         const ScriptRun run = RunScript(drawing, script, {.plugins = {build.plugin}});
         ASSERT_TRUE(run.completed()) << run.error << "\n" << run.transcript;
         std::size_t at = 0;

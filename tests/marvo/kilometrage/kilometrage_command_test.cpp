@@ -52,7 +52,7 @@ TEST(KilometrageCommand, LabelsAPostWithItsChainage)
         {"a post beyond the axis' end", "0\nYes\n", {520, 5, 0}, "km 0+500.00"},
     };
     for (const PostCase& c : kCases) {
-        KilometrageSession session(std::string(kPickStraightAxis) + "select all\n" + c.answers);
+        KilometrageSession session(std::string(kPickStraightAxis) + "select all\nenter\n" + c.answers);
         AddStraightAxis();
         session.AddPost(c.post);
         KilometrageCommand();
@@ -77,7 +77,7 @@ TEST(KilometrageCommand, ALabelStandsOnThePostsRightTurnedLikeThePost)
         {{"0", "0", "0", "0", 1.0, "0", 2.0}, kPi, {100, 12.6, 0}, 2.0},
     };
     for (const Case& c : kCases) {
-        KilometrageSession session(std::string(kPickStraightAxis) + "select all\n0\nYes\n");
+        KilometrageSession session(std::string(kPickStraightAxis) + "select all\nenter\n0\nYes\n");
         if (!c.settings.empty())
             StoreSettings(session.database, c.settings);
         AddStraightAxis();
@@ -124,7 +124,7 @@ TEST(KilometrageCommand, MeasuresAlongAnyCurve)
          "pick 25,0,7\n", {20, 3, 0}, "km 0+020.00"},
     };
     for (const Case& c : kCases) {
-        KilometrageSession session(std::string(c.pick) + "select all\n0\nYes\n");
+        KilometrageSession session(std::string(c.pick) + "select all\nenter\n0\nYes\n");
         c.addAxis();
         session.AddPost(c.post);
         KilometrageCommand();
@@ -132,7 +132,7 @@ TEST(KilometrageCommand, MeasuresAlongAnyCurve)
         EXPECT_EQ(session.LabelTexts(), std::vector<std::string>{c.label}) << c.name;
     }
     // A closed axis reversed counts from its whole length, though it ends where it starts.
-    KilometrageSession session("pick 50,0\nselect all\n0\nNo\n");
+    KilometrageSession session("pick 50,0\nselect all\nenter\n0\nNo\n");
     addSquare();
     session.AddPost({10, -2, 0});
     KilometrageCommand();
@@ -142,7 +142,7 @@ TEST(KilometrageCommand, MeasuresAlongAnyCurve)
 
 TEST(KilometrageCommand, LabelsOnlyThePostsAmongTheSelectedInSelectionOrder)
 {
-    KilometrageSession session(std::string(kPickStraightAxis) + "select all\n0\nYes\n");
+    KilometrageSession session(std::string(kPickStraightAxis) + "select all\nenter\n0\nYes\n");
     AddStraightAxis();
     session.AddPost({300, -3, 0});
     session.AddBlock("E-4_Gdańsk_D_", {150, -5, 0});
@@ -156,7 +156,7 @@ TEST(KilometrageCommand, LabelsOnlyThePostsAmongTheSelectedInSelectionOrder)
 
 TEST(KilometrageCommand, AsksTheAxisThePostsTheStartAndTheDirection)
 {
-    KilometrageSession session(std::string(kPickStraightAxis) + "select all\n1000\nNo\n");
+    KilometrageSession session(std::string(kPickStraightAxis) + "select all\nenter\n1000\nNo\n");
     AddStraightAxis();
     session.AddPost({100, 3, 0});
     KilometrageCommand();
@@ -175,8 +175,8 @@ TEST(KilometrageCommand, AsksTheAxisThePostsTheStartAndTheDirection)
 
 TEST(KilometrageCommand, ASecondRunProposesTheStartAndDirectionStoredOnTheAxis)
 {
-    KilometrageSession session(std::string(kPickStraightAxis) + "select all\n1000\nNo\n" +
-                               kPickStraightAxis + "select all\nenter\nenter\n");
+    KilometrageSession session(std::string(kPickStraightAxis) + "select all\nenter\n1000\nNo\n" +
+                               kPickStraightAxis + "select all\nenter\nenter\nenter\n");
     const ZcDbObjectId axis = AddStraightAxis();
     session.AddPost({100, 3, 0});
     KilometrageCommand();
@@ -208,7 +208,7 @@ TEST(KilometrageCommand, ReadsTheStoredStateByPosition)
     };
     for (const Case& c : kCases) {
         // Enter takes the proposed start; Esc leaves the direction unanswered.
-        KilometrageSession session(std::string(kPickStraightAxis) + "select all\nenter\nesc\n");
+        KilometrageSession session(std::string(kPickStraightAxis) + "select all\nenter\nenter\nesc\n");
         const ZcDbObjectId axisId = AddStraightAxis();
         {
             ZcDbObjectPointer<ZcDbEntity> axis(axisId, ZcDb::kForWrite);
@@ -234,7 +234,7 @@ TEST(KilometrageCommand, StopsAtAnUnansweredQuestionKeepingTheInitialStateOnTheA
         {"esc at the direction", "1000\nesc\n"},
     };
     for (const Case& c : kCases) {
-        KilometrageSession session(std::string(kPickStraightAxis) + "select all\n" + c.answers);
+        KilometrageSession session(std::string(kPickStraightAxis) + "select all\nenter\n" + c.answers);
         const ZcDbObjectId axis = AddStraightAxis();
         session.AddPost({100, 3, 0});
         KilometrageCommand();
@@ -258,7 +258,7 @@ TEST(KilometrageCommand, AStartNoRoadHasIsRefusedWithItsValueAndAskedAgain)
         {"1e20", "\nValue out of range: 1e20 (a drawing holds"},
     };
     for (const Case& c : kCases) {
-        KilometrageSession session(std::string(kPickStraightAxis) + "select all\n" + c.typed +
+        KilometrageSession session(std::string(kPickStraightAxis) + "select all\nenter\n" + c.typed +
                                    "\n1000\nYes\n");
         const ZcDbObjectId axis = AddStraightAxis();
         session.AddPost({234.5, 3, 0});
@@ -275,7 +275,7 @@ TEST(KilometrageCommand, AStartNoRoadHasIsRefusedWithItsValueAndAskedAgain)
 
 TEST(KilometrageCommand, WithoutPostsTheAnswersAreStillStored)
 {
-    for (const char* selection : {"select window 600,600 700,700\n", "esc\n"}) {
+    for (const char* selection : {"select window 600,600 700,700\nenter\n", "esc\n"}) {
         KilometrageSession session(std::string(kPickStraightAxis) + selection + "750\nNo\n");
         const ZcDbObjectId axis = AddStraightAxis();
         session.AddPost({100, 3, 0});
@@ -324,7 +324,7 @@ TEST(KilometrageCommand, AnOldTwoDimensionalPolylineServesAsTheAxis)
         ASSERT_TRUE(loaded.ok()) << loaded.error().text();
         ZcDbDatabase& drawing = **loaded;
         const ScriptRun run = RunScript(drawing, "M_Kilometraz\n" + std::string(c.pick) +
-                                                     "\nselect all\n0\nYes\n",
+                                                     "\nselect all\nenter\n0\nYes\n",
                                         {.plugins = {MARVO_PLUGIN_EN}});
         EXPECT_EQ(run.transcript.find("Error"), std::string::npos) << run.transcript;
         std::vector<std::string> labels;

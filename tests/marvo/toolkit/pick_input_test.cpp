@@ -130,7 +130,7 @@ protected:
 
 TEST_F(SelectObjectsTest, TypeFilterKeepsOnlyThatType)
 {
-    editor.Selection({.mode = SelectionAnswer::Mode::All, .points = {}});
+    editor.Selection({.mode = SelectionAnswer::Mode::All, .points = {}}).Enter();
     std::vector<ZcDbObjectId> ids;
     EXPECT_EQ(SelectObjects("", std::nullopt, "INSERT", ids), RTNORM);
     EXPECT_EQ(ids, std::vector<ZcDbObjectId>{insert});

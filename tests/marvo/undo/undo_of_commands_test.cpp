@@ -74,14 +74,18 @@ struct Build {
     const char* plugin;
     const char* yes;   // the build's keyword for "Yes"
     const char* undo;  // and LINE's "Undo"
+    const char* arc;     // PLINE's "Arc"
+    const char* make;    // LAYER's "Make"
+    const char* freeze;  // and "Freeze"
 };
 
-const Build kBuilds[] = {{"en", MARVO_PLUGIN_EN, "Yes", "Undo"}, {"pl", MARVO_PLUGIN_PL, "Tak", "Cofaj"}};
+const Build kBuilds[] = {{"en", MARVO_PLUGIN_EN, "Yes", "Undo", "Arc", "Make", "Freeze"},
+                         {"pl", MARVO_PLUGIN_PL, "Tak", "Cofaj", "Łuk", "Utwórz", "Zamroź"}};
 
 struct CommandCase {
     const char* name;
     const char* setup;   // an example script run first, or nothing
-    std::string script;  // "{yes}" and "{undo}" stand for the build's keywords
+    std::string script;  // "{yes}", "{undo}", "{arc}", "{make}" and "{freeze}" stand for the build's keywords
 };
 
 const std::string kBoard = "\ndialog text 8037 ŁEBA\ndialog check 8040 off\ndialog click 1\n50,-20\ndialog click 2\n";
@@ -100,13 +104,20 @@ const CommandCase kCommands[] = {
     {"SignalHeads", nullptr,
      "M_Swiatla\ndialog select 8046 6\ndialog click 1\n6,-4.5\n5,-4.5\n6.5,-6.5\n9.5,-6.5\nenter\ndialog click 2\n"},
     {"Islands", nullptr, "M_Wyspy\ndialog click 1\n20,0\n40,0\ndialog click 2\n"},
-    {"Deletion", "examples/sign_boards.txt", "M_Likwidacja\nselect window 18,3.8 39,13\n"},
-    {"Kilometrage", "examples/sign_boards.txt", "M_Kilometraz\npick 30,0\nselect all\n2150\n{yes}\n"},
+    {"Deletion", "examples/sign_boards.txt", "M_Likwidacja\nselect window 18,3.8 39,13\nenter\n"},
+    {"Kilometrage", "examples/sign_boards.txt", "M_Kilometraz\npick 30,0\nselect all\nenter\n2150\n{yes}\n"},
     {"Line", nullptr, "LINE\n30,-3.5\n30,3.5\n40,3.5\n{undo}\n40,-3.5\nenter\n"},
     {"Circle", nullptr, "CIRCLE\n3p\n30,-3.5\n40,0\n30,3.5\n"},
-    {"Erase", nullptr, "ERASE\nselect crossing -1,-4 61,4\n"},
+    {"Pline", nullptr, "PLINE\n30,-3.5\n40,-3.5\n{arc}\n45,1.5\n{undo}\n50,1.5\nenter\n"},
+    {"Arc", nullptr, "ARC\n30,-3.5\n35,0\n30,3.5\n"},
+    {"Rectang", nullptr, "RECTANG\n30,-3.5\n40,3.5\n"},
+    {"Erase", nullptr, "ERASE\nselect crossing -1,-4 61,4\nenter\n"},
+    // A layer added, made current and another frozen: the table, its records and the header.
+    {"Layer", nullptr, "LAYER\n{make}\nJezdnia\n{freeze}\n0\nenter\n"},
+    // The road's edges take the axis' layer (on the R12 plan old-style polylines, vertices too).
+    {"MatchProp", nullptr, "MATCHPROP\npick 30,0\nselect crossing -1,-4 61,4\nenter\n"},
     // The last entity: a basket curve (old-style polylines of R12 plans cannot be moved yet).
-    {"Move", "examples/basket_curve.txt", "MOVE\nselect last\n0,0\n12.5,-4\n"},
+    {"Move", "examples/basket_curve.txt", "MOVE\nselect last\nenter\n0,0\n12.5,-4\n"},
     // A description from a drawing file: its block, layers and styles come in with it.
     {"Insert", nullptr, "INSERT\n" MARVO_SOURCE_DIR "/tests/commands/data/opis_tablicy\n40,-10\n2\n30\nenter\nŁąka\n"},
     // The size of the E-21 board's description, empty until now.
@@ -115,7 +126,11 @@ const CommandCase kCommands[] = {
 
 std::string ForBuild(std::string script, const Build& build)
 {
-    for (const auto& [placeholder, word] : {std::pair{std::string("{yes}"), build.yes}, {"{undo}", build.undo}})
+    for (const auto& [placeholder, word] : {std::pair{std::string("{yes}"), build.yes},
+                                            {"{undo}", build.undo},
+                                            {"{arc}", build.arc},
+                                            {"{make}", build.make},
+                                            {"{freeze}", build.freeze}})
         if (const auto at = script.find(placeholder); at != std::string::npos)
             script.replace(at, placeholder.size(), word);
     return script;
@@ -191,8 +206,10 @@ TEST(UndoOfACommand, ACommandThatChangedNothingLeavesNoStep)
         "E4\ndialog click 2\n",         "E21\ndialog click 2\n",      "M_InfoTab\ndialog click 2\n",
         "M_Linie\ndialog click 2\n",    "M_Strzalki\ndialog click 2\n", "M_Koszowa\nesc\n",
         "M_Swiatla\ndialog click 2\n",  "M_Wyspy\ndialog click 2\n",  "M_Likwidacja\nesc\n",
-        "M_Kilometraz\nesc\n",          "ERASE\nesc\n",               "MOVE\nselect all\n0,0\nesc\n",
-        "LINE\n0,0\nesc\n",            "CIRCLE\n2p\n0,0\nesc\n",
+        "M_Kilometraz\nesc\n",          "ERASE\nesc\n",               "MOVE\nselect all\nenter\n0,0\nesc\n",
+        "LINE\n0,0\nesc\n",            "CIRCLE\n2p\n0,0\nesc\n",  "PLINE\n0,0\nesc\n",
+        "ARC\n0,0\nesc\n",             "RECTANG\n0,0\nesc\n",     "LAYER\n?\nenter\nenter\n",
+        "MATCHPROP\nesc\n",
         "INSERT\n" MARVO_SOURCE_DIR "/tests/commands/data/opis_tablicy\n0,0\nesc\n", "ATTEDIT\nesc\n",
     };
     for (const Build& build : kBuilds)
@@ -215,7 +232,7 @@ TEST(UndoOfACommand, AMoveOfWhatCannotMoveLeavesNoStep)
 {
     Expected<std::unique_ptr<ZcDbDatabase>> read = readDxfFile(std::string(MARVO_SOURCE_DIR) + "/" + kR12Plan);
     ASSERT_TRUE(read.ok()) << read.error();
-    const ScriptRun run = RunScript(**read, "MOVE\nselect all\n0,0\n1,1\n");
+    const ScriptRun run = RunScript(**read, "MOVE\nselect all\nenter\n0,0\n1,1\n");
     ASSERT_TRUE(run.completed()) << run.error;
     EXPECT_NE(run.transcript.find("cannot be moved: 3"), std::string::npos) << run.transcript;
     EXPECT_FALSE((*read)->undoHistory().canUndo());

@@ -136,7 +136,7 @@ TEST_F(InputTest, AnswersBeyondTheDrawingsReachAreRefusedAndAskedAgain)
         {InputKind::Distance, "1e13", "-1e12"},
         {InputKind::Distance, "1e300,0", "3"},
         {InputKind::EntityPick, "pick 1e20,0", "pick 5,0"},
-        {InputKind::Selection, "select window 0,0 1e300,1", "select all"},
+        {InputKind::Selection, "select window 0,0 1e300,1", "select all\nenter"},
     };
     AddLine({0, 0, 0}, {10, 0, 0});
     for (const ReachCase& c : cases) {

@@ -1,3 +1,5 @@
+#include "platform/db/layer_table.h"
+#include "platform/db/object_pointer.h"
 #include "platform/ed/selection.h"
 #include "tests/platform/ed/editor_fixture.h"
 
@@ -33,6 +35,15 @@ protected:
         circle = AddCircle({20, 0, 0}, 1);
     }
 
+    void LockEdges()
+    {
+        const ZcDbObjectPointer<ZcDbLayerTable> layers(db.layerTableId(), ZcDb::kForRead);
+        ZcDbObjectId edges;
+        ASSERT_EQ(layers->getAt("Edges", edges), Zcad::eOk);
+        ZcDbObjectPointer<ZcDbLayerTableRecord> layer(edges, ZcDb::kForWrite);
+        ASSERT_EQ(layer->setIsLocked(true), Zcad::eOk);
+    }
+
     // Runs zcedSSGet inside a command with the script's answers; the selected ids.
     std::vector<ZcDbObjectId> Select(const char* mode, const double* pt1, const double* pt2, const resbuf* filter,
                                      const std::string& answers = "")
@@ -47,17 +58,19 @@ protected:
         };
         const ScriptRun run = Run("TEST\n" + answers);
         EXPECT_TRUE(run.completed()) << run.error;
+        transcript = run.transcript;
         return ids;
     }
 
     ZcDbObjectId line, mark, circle;
+    std::string transcript;  // of the last Select
 };
 
 TEST_F(SelectionTest, InsertFilterNeverReturnsLines)
 {
     const Chain filter(zcutBuildList(RTDXF0, "INSERT", 0));
     EXPECT_EQ(Select("X", nullptr, nullptr, filter.get()), std::vector<ZcDbObjectId>{mark});
-    EXPECT_EQ(Select(nullptr, nullptr, nullptr, filter.get(), "select crossing -1,-1 30,5\n"),
+    EXPECT_EQ(Select(nullptr, nullptr, nullptr, filter.get(), "select crossing -1,-1 30,5\nenter\n"),
               std::vector<ZcDbObjectId>{mark});
 }
 
@@ -83,9 +96,35 @@ TEST_F(SelectionTest, WindowTakesWhatIsInsideCrossingAlsoWhatItTouches)
 TEST_F(SelectionTest, LastAndPointsAndEmpty)
 {
     EXPECT_EQ(Select("L", nullptr, nullptr, nullptr), std::vector<ZcDbObjectId>{circle});
-    EXPECT_EQ(Select(nullptr, nullptr, nullptr, nullptr, "select points 5,0.1 21,0\n"),
+    EXPECT_EQ(Select(nullptr, nullptr, nullptr, nullptr, "select points 5,0.1 21,0\nenter\n"),
               (std::vector<ZcDbObjectId>{line, circle}));
-    EXPECT_TRUE(Select(nullptr, nullptr, nullptr, nullptr, "select window 50,50 60,60\n").empty());
+    EXPECT_TRUE(Select(nullptr, nullptr, nullptr, nullptr, "select window 50,50 60,60\nenter\n").empty());
+}
+
+// Picks and windows add to the selection until Enter, each entity once; Esc selects nothing.
+TEST_F(SelectionTest, AnswersGatherUntilEnter)
+{
+    EXPECT_EQ(Select(nullptr, nullptr, nullptr, nullptr,
+                     "select points 5,0.1\nselect window -1,-1 5,5\nselect points 5,0.1\nenter\n"),
+              (std::vector<ZcDbObjectId>{line, mark}));
+    EXPECT_NE(transcript.find("Select objects: select points 5,0.1\n1 found\n"
+                              "Select objects: select window -1,-1 5,5\n1 found, 2 total\n"
+                              "Select objects: select points 5,0.1\n1 found, 2 total\nSelect objects: \n"),
+              std::string::npos)
+        << transcript;
+    EXPECT_TRUE(Select(nullptr, nullptr, nullptr, nullptr, "select all\nesc\n").empty());
+}
+
+// Whoever asks the user to select means to edit: a locked layer's entities are left out and
+// counted, whereas a selection the program makes itself takes them.
+TEST_F(SelectionTest, LockedLayersAreLeftOutOfWhatTheUserSelects)
+{
+    LockEdges();
+    EXPECT_EQ(Select(nullptr, nullptr, nullptr, nullptr, "select all\nenter\n"),
+              (std::vector<ZcDbObjectId>{mark, circle}));
+    EXPECT_NE(transcript.find("2 found\n1 on a locked layer, not selected\n"), std::string::npos) << transcript;
+    EXPECT_TRUE(Select(nullptr, nullptr, nullptr, nullptr, "select points 5,0\nenter\n").empty());
+    EXPECT_EQ(Select("X", nullptr, nullptr, nullptr), (std::vector<ZcDbObjectId>{line, mark, circle}));
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ struct UndoCase {
 // (one of them full of entities the drawing only carries).
 const UndoCase kUndoCases[] = {
     {"BasketCurve", "examples/sample_road.dxf", "M_Koszowa\n1\n10,0\n0,0\n0,10\n"},
-    {"Erase", "examples/sample_road.dxf", "ERASE\nselect all\n"},
-    {"Move", "examples/sample_road.dxf", "MOVE\nselect all\n0,0\n12.5,-4\n"},
-    {"MoveOnR12", "tests/platform/dxf/data/ezdxf_r12.dxf", "MOVE\nselect all\n1,1\n3,2\n"},
-    {"EraseCarriedEntities", "tests/platform/dxf/data/r12_carried.dxf", "ERASE\nselect all\n"},
+    {"Erase", "examples/sample_road.dxf", "ERASE\nselect all\nenter\n"},
+    {"Move", "examples/sample_road.dxf", "MOVE\nselect all\nenter\n0,0\n12.5,-4\n"},
+    {"MoveOnR12", "tests/platform/dxf/data/ezdxf_r12.dxf", "MOVE\nselect all\nenter\n1,1\n3,2\n"},
+    {"EraseCarriedEntities", "tests/platform/dxf/data/r12_carried.dxf", "ERASE\nselect all\nenter\n"},
 };
 
 class UndoOfACommand : public StudioDocumentTest, public testing::WithParamInterface<UndoCase> {};
@@ -58,7 +58,7 @@ TEST_F(StudioDocumentTest, ACommandThatChangedNothingLeavesNoStep)
 {
     OpenWithPlugin("examples/sample_road.dxf");
     const std::string before = Saved("before.dxf");
-    for (const char* cancelled : {"ERASE\nesc\n", "MOVE\nselect all\nesc\n", "MOVE\nselect all\n0,0\nesc\n",
+    for (const char* cancelled : {"ERASE\nesc\n", "MOVE\nselect all\nenter\nesc\n", "MOVE\nselect all\nenter\n0,0\nesc\n",
                                   "M_Koszowa\nesc\n"}) {
         Run(cancelled);
         EXPECT_FALSE(document.CanUndo()) << cancelled;
@@ -70,9 +70,9 @@ TEST_F(StudioDocumentTest, ACommandThatChangedNothingLeavesNoStep)
 TEST_F(StudioDocumentTest, UndoneStepsGoWhenANewCommandRuns)
 {
     OpenWithPlugin("examples/sample_road.dxf");
-    Run("MOVE\nselect all\n0,0\n1,0\n");
+    Run("MOVE\nselect all\nenter\n0,0\n1,0\n");
     ASSERT_TRUE(document.Undo());
-    Run("ERASE\nselect all\n");
+    Run("ERASE\nselect all\nenter\n");
     EXPECT_FALSE(document.CanRedo());
     ASSERT_TRUE(document.Undo());
     EXPECT_FALSE(document.CanUndo());

@@ -299,6 +299,25 @@ private Q_SLOTS:
         QCOMPARE(s.SavedAs("basket_undone.dxf"), before);
     }
 
+    // Picks gather a selection, shown highlighted, until Enter ends it.
+    void objectsPickedOneByOneAreErasedAfterEnter()
+    {
+        const std::string expected = ScriptedResult(
+            "examples/sample_road.dxf", "ERASE\nselect points 10,3.5\nselect points 20,-3.5\nenter\n", "erase_by_script.dxf");
+        auto studio = OpenStudio("examples/sample_road.dxf");
+        QVERIFY(studio);
+        StudioAtWork& s = *studio;
+        s.gestures.Add([&s] { s.ClickAt(10, 3.5, 0, 2); });
+        s.gestures.Add([&s] { s.ClickAt(20, -3.5); });
+        s.gestures.Add([&s] {
+            QVERIFY(s.window->Commands().History().contains("1 found, 2 total"));
+            QTest::mouseClick(&s.window->Canvas(), Qt::RightButton);
+        });
+        s.window->RunCommand("ERASE");
+        QVERIFY(s.gestures.Done());
+        QCOMPARE(s.SavedAs("erase_by_mouse.dxf"), expected);
+    }
+
     void aCancelledPromptDrawsNothingAndLeavesNoUndo()
     {
         auto studio = OpenStudio("examples/sample_road.dxf");

@@ -20,6 +20,8 @@ constexpr CommandText kSelectReference = {"\nSelect block reference: ", "\nWybie
 constexpr CommandText kNothingThere = {"\nNo object there.", "\nW tym miejscu nie ma obiektu."};
 constexpr CommandText kNotAReference = {"\nThat object is not a block reference.",
                                         "\nTen obiekt nie jest odnośnikiem bloku."};
+constexpr CommandText kLocked = {"\nThat block reference is on a locked layer.",
+                                 "\nTen odnośnik bloku leży na zablokowanej warstwie."};
 constexpr CommandText kNoAttributes = {"\nThat block reference has no attributes to edit.",
                                        "\nTen odnośnik bloku nie ma atrybutów do zmiany."};
 constexpr CommandText kValue = {"\nEnter value for %s <%s>: ", "\nPodaj wartość dla %s <%s>: "};
@@ -63,6 +65,10 @@ std::vector<AttributeValue> AskAttributes()
             return {};
         if (!ZcDbObjectPointer<ZcDbBlockReference>(id, ZcDb::kForRead)) {
             zcutPrintf("%s", Localised(kNotAReference));
+            continue;
+        }
+        if (OnLockedLayer(id)) {
+            zcutPrintf("%s", Localised(kLocked));
             continue;
         }
         std::vector<AttributeValue> attributes = EditableAttributes(id);

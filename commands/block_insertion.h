@@ -7,8 +7,8 @@
 #include "platform/ge/point3d.h"
 #include "platform/ge/vector3d.h"
 
-// Where a reference goes, in world coordinates: turned by rotation about its normal through
-// position, scaled alike along its three axes.
+// Where a reference goes: position and rotation in the object system of its normal, as a
+// reference keeps them; scaled alike along its three axes.
 struct BlockPlacement {
     ZcGePoint3d position;
     ZcGeVector3d normal{0, 0, 1};

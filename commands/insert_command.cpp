@@ -121,12 +121,12 @@ std::optional<UserPlacement> AskPlacement()
     }
 }
 
-// The user's placement in world coordinates: the rotation from the user system's x axis becomes
-// one from the world's.
-BlockPlacement WorldPlacement(const UserPlacement& user)
+// The user's placement in the object system of what is drawn in the user system, where a
+// reference keeps it: the rotation from the user system's x axis becomes one from that system's.
+BlockPlacement PlacementInDrawing(const UserPlacement& user)
 {
-    const ZcGeVector3d userX = InWorld(ZcGePoint3d(1, 0, 0)) - InWorld(ZcGePoint3d::kOrigin);
-    return {InWorld(user.point), UserNormal(), user.rotation + std::atan2(userX.y, userX.x), user.scale};
+    const ZcGeVector3d userX = InObjectSystem(ZcGePoint3d(1, 0, 0)) - InObjectSystem(ZcGePoint3d::kOrigin);
+    return {InObjectSystem(user.point), UserNormal(), user.rotation + std::atan2(userX.y, userX.x), user.scale};
 }
 
 // The attribute a definition asks: "<prompt> <default>: " (the tag when it has no prompt).
@@ -182,5 +182,5 @@ void InsertCommand()
         return;
     const ZcDbObjectId blockId = source->DefineInDrawing();
     if (!blockId.isNull())
-        InsertBlockReference(blockId, WorldPlacement(*placement), *values);
+        InsertBlockReference(blockId, PlacementInDrawing(*placement), *values);
 }

@@ -62,6 +62,10 @@ const AtteditCase kCases[] = {
      {0, 0, 0}, {{"SYMBOL", "Ż"}, {"UWAGI", ""}, {"STAN", "Nowy"}}, 3,
      "Select block reference: pick 51,50\nThat block reference has no attributes to edit.\n"
      "Select block reference: pick 4,0\n"},
+    {"a reference on a locked layer is refused", nullptr, "mixed_entities.dxf",
+     "LAYER\nLOck\n0\nenter\nATTEDIT\npick 100.5,0.5\nesc\n", {100, 0, 0}, {{"OPIS", "żółw"}}, 1,
+     "Select block reference: pick 100.5,0.5\nThat block reference is on a locked layer.\n"
+     "Select block reference: "},
     {"the Polish build's words", MARVO_PLUGIN_PL, "mixed_entities.dxf", "ATTEDIT\npick 40,40\npick 100.5,0.5\nŻÓŁW\n",
      {100, 0, 0}, {{"OPIS", "ŻÓŁW"}}, 1,
      "Wybierz odnośnik bloku: pick 40,40\nW tym miejscu nie ma obiektu.\n"

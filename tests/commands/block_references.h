@@ -41,12 +41,15 @@ struct ShownAttribute {
     double rotation;
 };
 
+// A reference with its position in the object system of its normal, its attributes' in world
+// coordinates.
 struct ShownReference {
     std::string block;
     ZcGePoint3d position;
     double rotation;
     double scale;  // along x, and along y and z too when uniform
     std::vector<ShownAttribute> attributes;
+    ZcGeVector3d normal{0, 0, 1};
     bool uniform = true;
 };
 
@@ -62,7 +65,7 @@ inline std::vector<ShownReference> ReferencesOf(const ZcDbDatabase& drawing)
         const ZcDbObjectPointer<ZcDbBlockTableRecord> block(reference->blockTableRecord(), ZcDb::kForRead);
         const ZcGeScale3d& scale = reference->scaleFactors();
         ShownReference shown{block->getName(), reference->position(), reference->rotation(), scale.sx, {},
-                             scale.sy == scale.sx && scale.sz == scale.sx};
+                             reference->normal(), scale.sy == scale.sx && scale.sz == scale.sx};
         for (const ZcDbObjectId attributeId : reference->attributeIds()) {
             const ZcDbObjectPointer<ZcDbAttribute> attribute(attributeId, ZcDb::kForRead);
             shown.attributes.push_back({attribute->tag(), attribute->textString(), attribute->position(),
@@ -80,6 +83,7 @@ inline void ExpectReference(const ShownReference& shown, const ShownReference& e
     EXPECT_TRUE(shown.position.isEqualTo(expected.position, 1e-12)) << shown.position.x << "," << shown.position.y;
     EXPECT_NEAR(shown.rotation, expected.rotation, 1e-12);
     EXPECT_NEAR(shown.scale, expected.scale, 1e-12);
+    EXPECT_TRUE(shown.normal.isEqualTo(expected.normal, 1e-12));
     EXPECT_EQ(shown.uniform, expected.uniform);
     ASSERT_EQ(shown.attributes.size(), expected.attributes.size());
     for (std::size_t i = 0; i < shown.attributes.size(); ++i) {

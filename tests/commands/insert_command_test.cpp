@@ -10,29 +10,14 @@
 #include "platform/db/entity.h"
 #include "platform/db/layer_table.h"
 #include "platform/db/object_pointer.h"
-#include "platform/ed/command_stack.h"
-#include "platform/ed/ucs.h"
 #include "platform/script/script_runner.h"
 #include "tests/commands/block_references.h"
 #include "tests/commands/command_case.h"
+#include "tests/commands/user_plane_case.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-// TURNUCS: the user system the cases need, a quarter turn to the left about (10, 5), as a
-// designer sets one along a road.
-class TurnedUserSystem : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        zcedRegCmds()->addCommand("COMMANDS_TEST", "TURNUCS", "TURNUCS", ZCRX_CMD::MODAL, [] {
-            zcedSetCurrentUCS(ZcGeMatrix3d::translation({10, 5, 0}) *
-                              ZcGeMatrix3d::rotation(kPi / 2, ZcGeVector3d::kZAxis));
-        });
-    }
-};
-testing::Environment* const kTurnedUserSystem = testing::AddGlobalTestEnvironment(new TurnedUserSystem);
 
 struct InsertCase {
     const char* name;
@@ -48,16 +33,22 @@ struct InsertCase {
 const InsertCase kCases[] = {
     {"a block of the drawing named in small letters in a turned user system", nullptr, "mixed_entities.dxf",
      "TURNUCS\nINSERT\nznak\n2,3\n2\n30\nŻółw Łódź\n",
-     {{"ZNAK", {7, 7, 0}, 2 * kPi / 3, 2, {{"OPIS", "Żółw Łódź", {8.7320508075688772, 8, 0}, 1, 2 * kPi / 3}}}},
+     {{"ZNAK", {97, 52, 0}, 2 * kPi / 3, 2, {{"OPIS", "Żółw Łódź", {98.7320508075688772, 53, 0}, 1, 2 * kPi / 3}}}},
      "Enter block name or [?]: znak\nSpecify insertion point or [Scale/Rotate]: 2,3\nEnter X scale factor <1>: 2\n"
      "Specify rotation angle <0>: 30\nEnter attribute values\nOpis znaku: Żółw Łódź\nCommand: "},
     {"a drawing file in a turned user system", nullptr, "mixed_entities.dxf",
      "TURNUCS\nINSERT\n{data}opis_tablicy\n0,0\n0.5\nenter\nenter\nbrak uwag\n",
-     {{"opis_tablicy", {10, 5, 0}, kPi / 2, 0.5,
-       {{"SYMBOL", "A-7", {9.5, 5.5, 0}, 0.25, kPi / 2},
-        {"UWAGI", "brak uwag", {9, 5.5, 0}, 0.25, kPi / 2},
-        {"STAN", "Nowy", {10.5, 5.5, 0}, 0.25, kPi / 2}}}},
+     {{"opis_tablicy", {100, 50, 0}, kPi / 2, 0.5,
+       {{"SYMBOL", "A-7", {99.5, 50.5, 0}, 0.25, kPi / 2},
+        {"UWAGI", "brak uwag", {99, 50.5, 0}, 0.25, kPi / 2},
+        {"STAN", "Nowy", {100.5, 50.5, 0}, 0.25, kPi / 2}}}},
      "Enter attribute values\nSymbol znaku <A-7>: \nUwagi: brak uwag\nCommand: "},
+    // The reference keeps its point in the object system of the normal (0, 0, -1): world (x, y, z)
+    // is (-x, y, -z) there, and the user system's x axis points along its -x.
+    {"a block of the drawing in a user system upside down", nullptr, "mixed_entities.dxf",
+     "FLIPUCS\nINSERT\nZNAK\n2,3\n2\n30\nŁ\n",
+     {{"ZNAK", {-12, -3, -2}, 7 * kPi / 6, 2, {{"OPIS", "Ł", {13, -1.2679491924311228, 2}, 1, -kPi / 6}}, kDown}},
+     "Opis znaku: Ł\n"},
     {"Scale and Rotate answered before the point", nullptr, nullptr,
      "INSERT\n{data}opis_tablicy.dxf\nr\n45\ns\n2\n3,4\nenter\nenter\n",
      {{"opis_tablicy", {3, 4, 0}, kPi / 4, 2,
@@ -92,6 +83,7 @@ class InsertCommandTest : public testing::TestWithParam<InsertCase> {};
 TEST_P(InsertCommandTest, PlacesTheBlockAndItsAttributes)
 {
     const InsertCase& c = GetParam();
+    RegisterUserSystems();
     const auto drawing = TestDrawing(c.drawing);
     const std::size_t before = ReferencesOf(*drawing).size();
     const ScriptRun run = RunCommandCase(*drawing, WithDataFolder(c.script).c_str(), c.plugin);

@@ -1,16 +1,22 @@
 #include "commands/built_in_commands.h"
 
 #include "commands/arc_command.h"
+#include "commands/area_command.h"
 #include "commands/attedit_command.h"
 #include "commands/circle_command.h"
+#include "commands/dist_command.h"
 #include "commands/erase_command.h"
+#include "commands/id_command.h"
 #include "commands/insert_command.h"
 #include "commands/layer_command.h"
 #include "commands/line_command.h"
+#include "commands/list_command.h"
 #include "commands/matchprop_command.h"
 #include "commands/move_command.h"
 #include "commands/pline_command.h"
 #include "commands/rectang_command.h"
+#include "commands/text_command.h"
+#include "commands/textedit_command.h"
 #include "platform/ed/command_stack.h"
 
 namespace {
@@ -22,16 +28,22 @@ struct BuiltInCommand {
 
 constexpr BuiltInCommand kCommands[] = {
     {"ARC", ArcCommand},
+    {"AREA", AreaCommand},
     {"ATTEDIT", AtteditCommand},
     {"CIRCLE", CircleCommand},
+    {"DIST", DistCommand},
     {"ERASE", EraseCommand},
+    {"ID", IdCommand},
     {"INSERT", InsertCommand},
     {"LAYER", LayerCommand},
     {"LINE", LineCommand},
+    {"LIST", ListCommand},
     {"MATCHPROP", MatchPropCommand},
     {"MOVE", MoveCommand},
     {"PLINE", PlineCommand},
     {"RECTANG", RectangCommand},
+    {"TEXT", TextCommand},
+    {"TEXTEDIT", TextEditCommand},
 };
 
 }  // namespace

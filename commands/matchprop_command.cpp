@@ -18,8 +18,6 @@ namespace {
 
 constexpr CommandText kSource = {"\nSelect source object: ", "\nWybierz obiekt źródłowy: "};
 constexpr CommandText kDestinations = {"\nSelect destination object(s): ", "\nWybierz obiekty docelowe: "};
-constexpr CommandText kNothingPicked = {"\nNo object at that point.", "\nW tym miejscu nie ma obiektu."};
-
 // What a text looks like beyond the common properties; a single-line and a multiline text
 // both have it.
 struct TextLook {
@@ -100,27 +98,11 @@ void Match(ZcDbObjectId id, const MatchedProperties& properties)
             Match(part, properties);
 }
 
-// The entity the user picks; none when the user cancelled or pressed Enter.
-std::optional<ZcDbObjectId> PickSource()
-{
-    while (true) {
-        ads_name picked;
-        ads_point point;
-        const int status = zcedEntSel(Localised(kSource), picked, point);
-        ZcDbObjectId id;
-        if (status == RTNORM && zcdbGetObjectId(id, picked) == Zcad::eOk)
-            return id;
-        if (status != RTERROR)
-            return std::nullopt;
-        zcutPrintf("%s", Localised(kNothingPicked));
-    }
-}
-
 }  // namespace
 
 void MatchPropCommand()
 {
-    const std::optional<ZcDbObjectId> sourceId = PickSource();
+    const std::optional<ZcDbObjectId> sourceId = AskForObject(Localised(kSource));
     if (!sourceId)
         return;
     std::optional<MatchedProperties> properties;

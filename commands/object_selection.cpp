@@ -1,6 +1,15 @@
 #include "commands/object_selection.h"
 
+#include "commands/command_text.h"
+#include "platform/ed/input.h"
+#include "platform/ed/output.h"
 #include "platform/ed/selection.h"
+
+namespace {
+
+constexpr CommandText kMissed = {"\nNothing found at that point.", "\nW tym punkcie nic nie znaleziono."};
+
+}  // namespace
 
 std::vector<ZcDbObjectId> AskForObjects(const char* prompt)
 {
@@ -19,4 +28,19 @@ std::vector<ZcDbObjectId> AskForObjects(const char* prompt)
     }
     zcedSSFree(set);
     return ids;
+}
+
+std::optional<ZcDbObjectId> AskForObject(const char* prompt)
+{
+    while (true) {
+        ads_name entity;
+        ads_point picked;
+        const int status = zcedEntSel(prompt, entity, picked);
+        ZcDbObjectId id;
+        if (status == RTNORM && zcdbGetObjectId(id, entity) == Zcad::eOk)
+            return id;
+        if (status != RTERROR)
+            return std::nullopt;
+        zcutPrintf("%s", Localised(kMissed));
+    }
 }

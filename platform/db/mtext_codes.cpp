@@ -1,7 +1,10 @@
 #include "platform/db/mtext_codes.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
+
+#include "platform/sys/utf8.h"
 
 namespace {
 
@@ -61,18 +64,24 @@ std::optional<char32_t> PercentCode(std::string_view s, size_t& pos)
     return c;
 }
 
+// Reads the contents into the characters they show, each with the bytes that give it.
 class MTextReader {
 public:
     explicit MTextReader(std::string_view s) : s_(s) {}
 
-    std::vector<std::u32string> read()
+    std::vector<MTextCharacter> read()
     {
-        while (pos_ < s_.size()) step();
-        paragraphs_.push_back(current_);
-        return paragraphs_;
+        while (pos_ < s_.size()) {
+            from_ = pos_;
+            step();
+        }
+        return shown_;
     }
 
 private:
+    void show(char32_t c) { shown_.push_back({c, from_, pos_, false}); }
+    void breakParagraph() { shown_.push_back({U'\n', from_, pos_, true}); }
+
     void step()
     {
         const char c = s_[pos_];
@@ -86,12 +95,12 @@ private:
             escape();
         } else if (c == '%') {
             if (const auto code = PercentCode(s_, pos_)) {
-                if (*code != 0) current_ += *code;
+                if (*code != 0) show(*code);
             } else {
-                current_ += NextUtf8(s_, pos_);
+                show(NextUtf8(s_, pos_));
             }
         } else {
-            current_ += NextUtf8(s_, pos_);
+            show(NextUtf8(s_, pos_));
         }
     }
 
@@ -101,14 +110,14 @@ private:
         switch (code) {
         case 'P':
         case 'N': ++pos_; breakParagraph(); return;
-        case '~': ++pos_; current_ += kNoBreakSpace; return;
+        case '~': ++pos_; show(kNoBreakSpace); return;
         case '\\':
         case '{':
-        case '}': ++pos_; current_ += static_cast<char32_t>(code); return;
+        case '}': ++pos_; show(static_cast<char32_t>(code)); return;
         case 'L': case 'l': case 'O': case 'o': case 'K': case 'k': ++pos_; return;
         case 'U':
             if (const auto c = UnicodeEscape(s_, pos_)) {
-                current_ += *c;
+                show(*c);
                 return;
             }
             break;
@@ -117,7 +126,7 @@ private:
         case 'A': case 'p': skipSetting(); return;
         default: break;
         }
-        current_ += '\\';
+        show('\\');
     }
 
     void skipSetting()
@@ -126,33 +135,103 @@ private:
         pos_ = end == std::string_view::npos ? s_.size() : end + 1;
     }
 
+    // Every character of a stack is given by the whole stack.
     void stacked()
     {
         const size_t end = std::min(s_.find(';', pos_), s_.size());
+        std::u32string characters;
         while (pos_ < end) {
             const char32_t c = NextUtf8(s_, pos_);
-            current_ += c == '^' || c == '#' ? U'/' : c;
+            characters += c == '^' || c == '#' ? U'/' : c;
         }
         if (pos_ < s_.size()) ++pos_;
-    }
-
-    void breakParagraph()
-    {
-        paragraphs_.push_back(current_);
-        current_.clear();
+        for (const char32_t c : characters) show(c);
     }
 
     std::string_view s_;
     size_t pos_ = 0;
-    std::u32string current_;
-    std::vector<std::u32string> paragraphs_;
+    size_t from_ = 0;
+    std::vector<MTextCharacter> shown_;
 };
+
+// A character typed into contents: the codes that are formatting are escaped.
+void AppendTyped(std::string& contents, const MTextCharacter& c)
+{
+    if (c.paragraphBreak) {
+        contents += "\\P";
+        return;
+    }
+    if (c.character == '\\' || c.character == '{' || c.character == '}')
+        contents += '\\';
+    appendUtf8(contents, c.character);
+}
 
 }  // namespace
 
+std::vector<MTextCharacter> MTextCharacters(std::string_view contents) { return MTextReader(contents).read(); }
+
 std::vector<std::u32string> MTextParagraphs(std::string_view contents)
 {
-    return MTextReader(contents).read();
+    std::vector<std::u32string> paragraphs(1);
+    for (const MTextCharacter& c : MTextCharacters(contents)) {
+        if (c.paragraphBreak)
+            paragraphs.emplace_back();
+        else
+            paragraphs.back() += c.character;
+    }
+    return paragraphs;
+}
+
+std::string MTextShownText(std::string_view contents)
+{
+    std::string shown;
+    for (const MTextCharacter& c : MTextCharacters(contents)) {
+        if (c.paragraphBreak)
+            shown += "\\P";
+        else
+            appendUtf8(shown, c.character);
+    }
+    return shown;
+}
+
+std::string MTextEdited(std::string_view contents, std::string_view typed)
+{
+    const std::vector<MTextCharacter> before = MTextCharacters(contents);
+    std::vector<MTextCharacter> after;
+    for (size_t pos = 0; pos < typed.size();) {
+        if (typed.substr(pos, 2) == "\\P") {
+            after.push_back({U'\n', 0, 0, true});
+            pos += 2;
+        } else {
+            after.push_back({NextUtf8(typed, pos), 0, 0, false});
+        }
+    }
+    const auto same = [](const MTextCharacter& a, const MTextCharacter& b) {
+        return a.paragraphBreak == b.paragraphBreak && a.character == b.character;
+    };
+    size_t head = 0;
+    while (head < before.size() && head < after.size() && same(before[head], after[head])) ++head;
+    size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           same(before[before.size() - 1 - tail], after[after.size() - 1 - tail]))
+        ++tail;
+    // The characters changed go and the ones typed come where the first of them was (or just
+    // after the character before, so they take its formatting); every code between stays.
+    const size_t firstGone = head, endGone = before.size() - tail;
+    const size_t insertAt = firstGone < endGone ? before[firstGone].from
+                            : head > 0          ? before[head - 1].to
+                            : before.empty()    ? contents.size()
+                                                : before[0].from;
+    std::string edited(contents.substr(0, insertAt));
+    for (size_t i = head; i < after.size() - tail; ++i) AppendTyped(edited, after[i]);
+    size_t kept = insertAt;
+    for (size_t i = firstGone; i < endGone; ++i) {
+        if (before[i].from > kept)
+            edited += contents.substr(kept, before[i].from - kept);
+        kept = std::max(kept, before[i].to);
+    }
+    edited += contents.substr(kept);
+    return edited;
 }
 
 std::u32string TextCharacters(std::string_view contents)

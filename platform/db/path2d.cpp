@@ -1,6 +1,7 @@
 #include "platform/db/path2d.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -29,6 +30,21 @@ double PathLength(const Path2d& path)
     double length = 0.0;
     for (int i = 0; i < SegmentCount(path); ++i) length += SegmentLength(SegmentAt(path, i));
     return length;
+}
+
+double PathArea(const Path2d& path)
+{
+    // The trapezoids under the chords, and for an arc the segment between its chord and itself.
+    const auto under = [](const PathSegment& s) {
+        double area = (s.start.x * s.end.y - s.end.x * s.start.y) / 2;
+        if (const std::optional<SegmentArc> arc = ArcOf(s))
+            area += arc->radius * arc->radius * (arc->sweep - std::sin(arc->sweep)) / 2;
+        return area;
+    };
+    double area = 0.0;
+    for (int i = 0; i < SegmentCount(path); ++i) area += under(SegmentAt(path, i));
+    if (!path.closed) area += under({PathEnd(path), PathStart(path)});
+    return area;
 }
 
 ZcGePoint2d PathStart(const Path2d& path)

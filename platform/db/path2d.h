@@ -25,6 +25,9 @@ int SegmentCount(const Path2d& path);
 PathSegment SegmentAt(const Path2d& path, int index);
 
 double PathLength(const Path2d& path);
+// The area the path encloses, counter-clockwise positive, arcs exactly; an open path is closed by
+// a straight line from its end back to its start.
+double PathArea(const Path2d& path);
 ZcGePoint2d PathStart(const Path2d& path);
 // The end point; the start again for a closed path.
 ZcGePoint2d PathEnd(const Path2d& path);

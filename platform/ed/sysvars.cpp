@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
 #include <variant>
 
 #include "platform/db/database.h"
+#include "platform/db/tag.h"
 #include "platform/ed/sysvar_table.h"
 
 namespace {
@@ -99,6 +101,41 @@ int SetCurrentLayer(const resbuf* value)
     return db->setClayer(value->resval.rstring) == Zcad::eOk ? RTNORM : RTERROR;
 }
 
+// The drawing's header variable of that name: the tag after its name, or none.
+ZcDbTag* HeaderValue(ZcDbDatabase& db, const char* name)
+{
+    ZcDbTags& header = db.headerTags();
+    for (std::size_t i = 0; i + 1 < header.size(); ++i)
+        if (header[i].code == 9 && header[i].value == name)
+            return &header[i + 1];
+    return nullptr;
+}
+
+// The text height is the drawing's ($TEXTSIZE) where it gives one, so a plan keeps its own; a
+// height set is kept by the drawing as well as by the host.
+int GetTextSize(resbuf* result, const Value& hostValue)
+{
+    ZcDbDatabase* db = zcdbWorkingDatabase();
+    const ZcDbTag* tag = db ? HeaderValue(*db, "$TEXTSIZE") : nullptr;
+    char* end = nullptr;
+    const double fromDrawing = tag ? std::strtod(tag->value.c_str(), &end) : 0.0;
+    Fill(result, tag && end != tag->value.c_str() && fromDrawing > 0 ? Value(fromDrawing) : hostValue);
+    return RTNORM;
+}
+
+void SetDrawingTextSize(double height)
+{
+    ZcDbDatabase* db = zcdbWorkingDatabase();
+    if (!db)
+        return;
+    if (ZcDbTag* tag = HeaderValue(*db, "$TEXTSIZE")) {
+        tag->value = formatDouble(height);
+        return;
+    }
+    db->headerTags().push_back({9, "$TEXTSIZE"});
+    db->headerTags().push_back({40, formatDouble(height)});
+}
+
 }  // namespace
 
 void ResetHostVariables()
@@ -126,6 +163,8 @@ int zcedGetVar(const char* name, resbuf* result)
     const Value* value = FindValue(key);
     if (!value)
         return RTERROR;
+    if (key == "TEXTSIZE")
+        return GetTextSize(result, *value);
     Fill(result, *value);
     return RTNORM;
 }
@@ -142,5 +181,7 @@ int zcedSetVar(const char* name, const resbuf* value)
     if (!given)
         return RTERROR;
     *current = *given;
+    if (key == "TEXTSIZE")
+        SetDrawingTextSize(std::get<double>(*given));
     return RTNORM;
 }

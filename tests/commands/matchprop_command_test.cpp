@@ -111,7 +111,7 @@ const MatchCase kCases[] = {
     {"a multiline text onto the text", nullptr, "MATCHPROP\npick 140.5,0\nselect crossing 119,0 121,1\nenter\n",
      {{6, {"0", 256, "ByLayer", 1, -1, "Standard", 2.5}}}},
     {"a miss asks again", nullptr, "MATCHPROP\npick 300,300\npick 5,0\nselect window 75,-5 85,5\nenter\n", {{4, kLine}},
-     "Select source object: pick 300,300\nNo object at that point.\nSelect source object: pick 5,0"},
+     "Select source object: pick 300,300\nNothing found at that point.\nSelect source object: pick 5,0"},
     {"what holds the properties already is left as it is", nullptr,
      "MATCHPROP\npick 83,0\nselect window 55,-1 61,5\nenter\n", {}},
     {"Esc at the source", nullptr, "MATCHPROP\nesc\n", {}},

@@ -84,44 +84,46 @@ const Build kBuilds[] = {{"en", MARVO_PLUGIN_EN, "Yes", "Undo", "Arc", "Make", "
 
 struct CommandCase {
     const char* name;
-    const char* setup;   // an example script run first, or nothing
+    std::string setup;   // a script run first, or nothing
     std::string script;  // "{yes}", "{undo}", "{arc}", "{make}" and "{freeze}" stand for the build's keywords
 };
 
 const std::string kBoard = "\ndialog text 8037 ŁEBA\ndialog check 8040 off\ndialog click 1\n50,-20\ndialog click 2\n";
 
 const CommandCase kCommands[] = {
-    {"E4", nullptr, "E4" + kBoard},
-    {"E5", nullptr, "E5" + kBoard},
-    {"E17a", nullptr, "E17a" + kBoard},
-    {"E18a", nullptr, "E18a" + kBoard},
-    {"E21", nullptr, "E21" + kBoard},
-    {"InfoTab", nullptr, "M_InfoTab\ndialog text 8008 Objazd\ndialog click 1\n30,-30\n"},
-    {"Lines", nullptr,
+    {"E4", "", "E4" + kBoard},
+    {"E5", "", "E5" + kBoard},
+    {"E17a", "", "E17a" + kBoard},
+    {"E18a", "", "E18a" + kBoard},
+    {"E21", "", "E21" + kBoard},
+    {"InfoTab", "", "M_InfoTab\ndialog text 8008 Objazd\ndialog click 1\n30,-30\n"},
+    {"Lines", "",
      "M_Linie\ndialog select 8024 0\ndialog click 8023\npick 10,0\n0,0\n20,0\n10,-1\n10,-8\nenter\ndialog click 2\n"},
-    {"Arrows", nullptr, SourceFile("examples/arrow.txt")},
-    {"BasketCurve", nullptr, SourceFile("examples/basket_curve.txt")},
-    {"SignalHeads", nullptr,
+    {"Arrows", "", SourceFile("examples/arrow.txt")},
+    {"BasketCurve", "", SourceFile("examples/basket_curve.txt")},
+    {"SignalHeads", "",
      "M_Swiatla\ndialog select 8046 6\ndialog click 1\n6,-4.5\n5,-4.5\n6.5,-6.5\n9.5,-6.5\nenter\ndialog click 2\n"},
-    {"Islands", nullptr, "M_Wyspy\ndialog click 1\n20,0\n40,0\ndialog click 2\n"},
-    {"Deletion", "examples/sign_boards.txt", "M_Likwidacja\nselect window 18,3.8 39,13\nenter\n"},
-    {"Kilometrage", "examples/sign_boards.txt", "M_Kilometraz\npick 30,0\nselect all\nenter\n2150\n{yes}\n"},
-    {"Line", nullptr, "LINE\n30,-3.5\n30,3.5\n40,3.5\n{undo}\n40,-3.5\nenter\n"},
-    {"Circle", nullptr, "CIRCLE\n3p\n30,-3.5\n40,0\n30,3.5\n"},
-    {"Pline", nullptr, "PLINE\n30,-3.5\n40,-3.5\n{arc}\n45,1.5\n{undo}\n50,1.5\nenter\n"},
-    {"Arc", nullptr, "ARC\n30,-3.5\n35,0\n30,3.5\n"},
-    {"Rectang", nullptr, "RECTANG\n30,-3.5\n40,3.5\n"},
-    {"Erase", nullptr, "ERASE\nselect crossing -1,-4 61,4\nenter\n"},
+    {"Islands", "", "M_Wyspy\ndialog click 1\n20,0\n40,0\ndialog click 2\n"},
+    {"Deletion", SourceFile("examples/sign_boards.txt"), "M_Likwidacja\nselect window 18,3.8 39,13\nenter\n"},
+    {"Kilometrage", SourceFile("examples/sign_boards.txt"), "M_Kilometraz\npick 30,0\nselect all\nenter\n2150\n{yes}\n"},
+    {"Line", "", "LINE\n30,-3.5\n30,3.5\n40,3.5\n{undo}\n40,-3.5\nenter\n"},
+    {"Circle", "", "CIRCLE\n3p\n30,-3.5\n40,0\n30,3.5\n"},
+    {"Pline", "", "PLINE\n30,-3.5\n40,-3.5\n{arc}\n45,1.5\n{undo}\n50,1.5\nenter\n"},
+    {"Arc", "", "ARC\n30,-3.5\n35,0\n30,3.5\n"},
+    {"Rectang", "", "RECTANG\n30,-3.5\n40,3.5\n"},
+    {"Erase", "", "ERASE\nselect crossing -1,-4 61,4\nenter\n"},
     // A layer added, made current and another frozen: the table, its records and the header.
-    {"Layer", nullptr, "LAYER\n{make}\nJezdnia\n{freeze}\n0\nenter\n"},
+    {"Layer", "", "LAYER\n{make}\nJezdnia\n{freeze}\n0\nenter\n"},
     // The road's edges take the axis' layer (on the R12 plan old-style polylines, vertices too).
-    {"MatchProp", nullptr, "MATCHPROP\npick 30,0\nselect crossing -1,-4 61,4\nenter\n"},
+    {"MatchProp", "", "MATCHPROP\npick 30,0\nselect crossing -1,-4 61,4\nenter\n"},
     // The last entity: a basket curve (old-style polylines of R12 plans cannot be moved yet).
-    {"Move", "examples/basket_curve.txt", "MOVE\nselect last\nenter\n0,0\n12.5,-4\n"},
+    {"Move", SourceFile("examples/basket_curve.txt"), "MOVE\nselect last\nenter\n0,0\n12.5,-4\n"},
+    {"Text", "", "TEXT\n30,5\n2\n15\nKołobrzeg ŻÓŁW\n"},
+    {"TextEdit", "TEXT\n30,5\n2\n0\nKołobrzeg\n", "TEXTEDIT\npick 31,5.5\nŁeba Wschód\n"},
     // A description from a drawing file: its block, layers and styles come in with it.
-    {"Insert", nullptr, "INSERT\n" MARVO_SOURCE_DIR "/tests/commands/data/opis_tablicy\n40,-10\n2\n30\nenter\nŁąka\n"},
+    {"Insert", "", "INSERT\n" MARVO_SOURCE_DIR "/tests/commands/data/opis_tablicy\n40,-10\n2\n30\nenter\nŁąka\n"},
     // The size of the E-21 board's description, empty until now.
-    {"AttEdit", "examples/sign_boards.txt", "ATTEDIT\npick 26,11\nenter\nenter\nB\nenter\nenter\n"},
+    {"AttEdit", SourceFile("examples/sign_boards.txt"), "ATTEDIT\npick 26,11\nenter\nenter\nB\nenter\nenter\n"},
 };
 
 std::string ForBuild(std::string script, const Build& build)
@@ -173,8 +175,7 @@ TEST_P(UndoOfACommand, GivesTheFileFromBeforeAndRedoTheFileFromAfterWithTheSameI
     ASSERT_TRUE(read.ok()) << read.error();
     ZcDbDatabase& drawing = **read;
     // Loading the plug-in sets up its text style: the drawing from before is the one it loaded into.
-    const ScriptRun setup = RunScript(drawing, c.command.setup ? SourceFile(c.command.setup) : "",
-                                      {.plugins = {c.build.plugin}});
+    const ScriptRun setup = RunScript(drawing, c.command.setup, {.plugins = {c.build.plugin}});
     ASSERT_TRUE(setup.completed()) << setup.error;
     drawing.undoHistory().clear();
     const std::string before = FileOf(drawing);
@@ -197,8 +198,8 @@ TEST_P(UndoOfACommand, GivesTheFileFromBeforeAndRedoTheFileFromAfterWithTheSameI
 
 INSTANTIATE_TEST_SUITE_P(Commands, UndoOfACommand, testing::ValuesIn(AllCases()), CaseName);
 
-// A command left at once leaves no step, unless it changed the file (some set up a layer
-// first).
+// A command left at once, or one that only asks, leaves no step, unless it changed the file (some
+// set up a layer first).
 TEST(UndoOfACommand, ACommandThatChangedNothingLeavesNoStep)
 {
     const TestRegistry registry = TestRegistry::Installed(MARVO_SOURCE_DIR "/install");
@@ -210,7 +211,11 @@ TEST(UndoOfACommand, ACommandThatChangedNothingLeavesNoStep)
         "LINE\n0,0\nesc\n",            "CIRCLE\n2p\n0,0\nesc\n",  "PLINE\n0,0\nesc\n",
         "ARC\n0,0\nesc\n",             "RECTANG\n0,0\nesc\n",     "LAYER\n?\nenter\nenter\n",
         "MATCHPROP\nesc\n",
+        "TEXT\n0,0\n5\n0\nesc\n",     "TEXT\n0,0\n5\n0\nenter\n",   "TEXTEDIT\nesc\n",
         "INSERT\n" MARVO_SOURCE_DIR "/tests/commands/data/opis_tablicy\n0,0\nesc\n", "ATTEDIT\nesc\n",
+        // The asking commands change nothing.
+        "DIST\n0,0\n10,5\n",          "ID\n3,4\n",                "AREA\n0,0\n10,0\n10,5\nenter\n",
+        "AREA\no\npick 30,3.5\n",      "LIST\nselect all\nenter\n",
     };
     for (const Build& build : kBuilds)
         for (const char* script : kCancelled) {

@@ -37,6 +37,27 @@ TEST(Path2d, Length)
     EXPECT_DOUBLE_EQ(PathLength(Open({{{1, 1}}})), 0.0);
 }
 
+TEST(Path2d, AreaCountsArcsExactlyAndClosesAnOpenPath)
+{
+    const struct {
+        const char* name;
+        Path2d path;
+        double area;
+    } kCases[] = {
+        {"square counter-clockwise", Square(), 100.0},
+        {"square clockwise", Closed({{{0, 0}}, {{0, 10}}, {{10, 10}}, {{10, 0}}}), -100.0},
+        {"open square closed straight", Open({{{0, 0}}, {{10, 0}}, {{10, 10}}, {{0, 10}}}), 100.0},
+        {"circle of two half circles", Closed({{{1, 0}, 1.0}, {{-1, 0}, 1.0}}), kPi},
+        {"half circle closed by its chord", Open({{{2, 0}, 1.0}, {{-2, 0}}}), 2 * kPi},
+        {"square with a bulge outwards", Closed({{{0, 0}, 1.0}, {{10, 0}}, {{10, 10}}, {{0, 10}}}), 100.0 + 12.5 * kPi},
+        {"square with a bulge inwards", Closed({{{0, 0}, -1.0}, {{10, 0}}, {{10, 10}}, {{0, 10}}}), 100.0 - 12.5 * kPi},
+        {"road bend closed straight", RoadBend(), 100.0 / 2 + 25.0 * kPi - 50.0},
+        {"one point", Open({{{1, 1}}}), 0.0},
+    };
+    for (const auto& c : kCases)
+        EXPECT_NEAR(PathArea(c.path), c.area, 1e-9) << c.name;
+}
+
 TEST(Path2d, PointAtDistance)
 {
     struct Case {

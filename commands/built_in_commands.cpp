@@ -2,11 +2,13 @@
 
 #include "commands/arc_command.h"
 #include "commands/area_command.h"
+#include "commands/attedit_command.h"
 #include "commands/circle_command.h"
 #include "commands/copy_command.h"
 #include "commands/dist_command.h"
 #include "commands/erase_command.h"
 #include "commands/id_command.h"
+#include "commands/insert_command.h"
 #include "commands/layer_command.h"
 #include "commands/line_command.h"
 #include "commands/list_command.h"
@@ -31,11 +33,13 @@ struct BuiltInCommand {
 constexpr BuiltInCommand kCommands[] = {
     {"ARC", ArcCommand},
     {"AREA", AreaCommand},
+    {"ATTEDIT", AtteditCommand},
     {"CIRCLE", CircleCommand},
     {"COPY", CopyCommand},
     {"DIST", DistCommand},
     {"ERASE", EraseCommand},
     {"ID", IdCommand},
+    {"INSERT", InsertCommand},
     {"LAYER", LayerCommand},
     {"LINE", LineCommand},
     {"LIST", ListCommand},

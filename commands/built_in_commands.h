@@ -4,11 +4,14 @@
 // group, written against the same host API as the plug-in:
 //   ARC    three points, or a start, a centre and an end (commands/arc_command.h)
 //   AREA   the area and perimeter of corners given or of an object (commands/area_command.h)
+//   ATTEDIT a block reference picked, then new values for its attributes (commands/attedit_command.h)
 //   CIRCLE a centre and a radius, 2P or 3P (commands/circle_command.h)
 //   COPY   select objects, a base point, second points for the copies (commands/copy_command.h)
 //   DIST   the distance, angle and deltas between two points (commands/dist_command.h)
 //   ERASE  select objects, then they are erased (commands/erase_command.h)
 //   ID     the coordinates of a point (commands/id_command.h)
+//   INSERT a block of the drawing or a drawing file, at a point, scaled and turned, its attributes
+//          asked (commands/insert_command.h)
 //   LAYER  the layers: current, new, colour, on/off, freeze/thaw, lock/unlock (commands/layer_command.h)
 //   LINE   a chain of lines from point to point (commands/line_command.h)
 //   LIST   the type, layer, handle and geometry of each object selected (commands/list_command.h)

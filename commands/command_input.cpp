@@ -26,6 +26,14 @@ std::optional<double> AskAngle(const char* prompt, const ZcGePoint3d* base)
     return angle;
 }
 
+std::optional<std::string> AskTextOr(const char* prompt, const std::string& kept)
+{
+    char text[512] = {};
+    if (zcedGetString(1, prompt, text) != RTNORM)
+        return std::nullopt;
+    return text[0] == '\0' ? kept : std::string(text);
+}
+
 std::string EnteredKeyword()
 {
     char keyword[512] = {};

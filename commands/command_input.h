@@ -15,6 +15,9 @@ std::optional<double> AskDistance(const char* prompt, const ZcGePoint3d* base = 
 // An angle in radians: typed in degrees, or the direction from base to a point given.
 std::optional<double> AskAngle(const char* prompt, const ZcGePoint3d* base = nullptr);
 
+// A text, blanks and all, where Enter keeps the value it has: the text typed, or that value.
+std::optional<std::string> AskTextOr(const char* prompt, const std::string& kept);
+
 // The keyword the last prompt returned RTKWORD for, as zcedInitGet listed it.
 std::string EnteredKeyword();
 

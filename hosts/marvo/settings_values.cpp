@@ -6,7 +6,7 @@
 #include <limits>
 #include <strings.h>
 
-#include "marvo/settings/block_names.h"
+#include "platform/db/block_names.h"
 #include "platform/ge/drawing_reach.h"
 #include "platform/sys/printable_input.h"
 

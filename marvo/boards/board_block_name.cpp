@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "marvo/resources/resource_ids.h"
-#include "marvo/settings/block_names.h"
 #include "marvo/toolkit/block_definitions.h"
 #include "marvo/toolkit/mtext_contents.h"
 #include "marvo/toolkit/resource_text.h"
+#include "platform/db/block_names.h"
 #include "platform/db/mtext.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "marvo/resources/resource_ids.h"
-#include "marvo/settings/block_names.h"
 #include "marvo/toolkit/colors.h"
+#include "platform/db/block_names.h"
 #include "platform/sys/resources.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "marvo/toolkit/template_drawing.h"
 
 #include "marvo/resources/resource_ids.h"
-#include "marvo/settings/block_names.h"
 #include "marvo/toolkit/block_definitions.h"
 #include "marvo/toolkit/host_commands.h"
 #include "marvo/toolkit/resource_text.h"
+#include "platform/db/block_names.h"
 #include "platform/db/database.h"
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "platform/db/text.h"
 
+class ZcDbAttributeDefinition;
+
 // What attributes and their definitions share: tag, flags and field length.
 class ZcDbAttributeBase : public ZcDbText {
     ZCRX_DECLARE_MEMBERS(ZcDbAttributeBase)
@@ -25,6 +27,8 @@ public:
 
 protected:
     ZcDbAttributeBase(const ZcDbAttributeBase&) = default;
+    // Takes over the other's text, tag, flags and field length.
+    Zcad::ErrorStatus setAttributeBaseFrom(const ZcDbAttributeBase& other);
     Zcad::ErrorStatus setFlag(std::int16_t bit, bool on);
 
 private:
@@ -40,6 +44,13 @@ class ZcDbAttribute : public ZcDbAttributeBase {
     ZCRX_DECLARE_MEMBERS(ZcDbAttribute)
 public:
     ZcDbAttribute() = default;
+
+    // Becomes the attribute the definition gives a reference placed by blockTransform (block
+    // coordinates to world): the definition's properties, text, tag and flags, its default text
+    // as the value, moved, turned and scaled with the reference. eNotApplicable, as transformBy
+    // says, when the transform is no similarity in the plane.
+    Zcad::ErrorStatus setAttributeFromBlock(const ZcDbAttributeDefinition& definition,
+                                            const ZcGeMatrix3d& blockTransform);
 
 protected:
     ZcDbAttribute(const ZcDbAttribute&) = default;

@@ -4,6 +4,7 @@
 #include "platform/db/block_table.h"
 #include "platform/db/carried_object.h"
 #include "platform/db/database.h"
+#include "platform/db/ocs.h"
 
 ZCRX_DEFINE_MEMBERS(ZcDbBlockReference, ZcDbEntity)
 
@@ -45,8 +46,9 @@ ZcGeMatrix3d ZcDbBlockReference::blockTransform() const
         origin = block->origin();
         block->close();
     }
-    return ZcGeMatrix3d::translation(position_.asVector()) *
-           ZcGeMatrix3d::rotation(rotation_, normal_) * ZcGeMatrix3d::scaling(scale_) *
+    // The position and rotation are in the reference's object system, as a file holds them.
+    return OcsToWcs(normal_) * ZcGeMatrix3d::translation(position_.asVector()) *
+           ZcGeMatrix3d::rotation(rotation_, ZcGeVector3d::kZAxis) * ZcGeMatrix3d::scaling(scale_) *
            ZcGeMatrix3d::translation(-origin.asVector());
 }
 

@@ -40,7 +40,8 @@ public:
     Zcad::ErrorStatus setRotation(double angle);
     const ZcGeVector3d& normal() const { return normal_; }
     Zcad::ErrorStatus setNormal(const ZcGeVector3d& n);
-    // Block coordinates to world coordinates (origin of the block, scale, rotation, position).
+    // Block coordinates to world coordinates (origin of the block, scale, rotation, position in
+    // the object system of the normal).
     ZcGeMatrix3d blockTransform() const;
 
     // Takes ownership of a new attribute: it joins the reference's database (the reference must be

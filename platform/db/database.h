@@ -133,6 +133,9 @@ public:
     // when a block would contain itself.
     Zcad::ErrorStatus insert(ZcDbObjectId& blockId, const std::string& blockName,
                              const ZcDbDatabase& source);
+    // Whether insert would refuse the source as the block blockName, since it would contain
+    // itself: asked before any change is made.
+    static bool insertsItself(const ZcDbDatabase& source, const std::string& blockName);
     // Loads the linetype `name` (case does not matter) from a linetype file. eFileNotFound /
     // eFileAccessErr when the file cannot be read, eBadDxfFile when it is not a linetype file,
     // eKeyNotFound when it lacks the name, eDuplicateRecordName when the drawing already has it.

@@ -220,7 +220,7 @@ Zcad::ErrorStatus ZcDbMText::transformBy(const ZcGeMatrix3d& m)
 Zcad::ErrorStatus ZcDbBlockReference::transformBy(const ZcGeMatrix3d& m)
 {
     if (const auto es = checkWritable(); es != Zcad::eOk) return es;
-    const auto placement = Recompose(m, *this);
+    const auto placement = Recompose(InPlaneOf(m, normal_), *this);
     if (!placement) return Zcad::eNotApplicable;
     position_ = placement->position;
     rotation_ = placement->rotation;

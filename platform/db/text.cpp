@@ -42,6 +42,46 @@ Zcad::ErrorStatus ZcDbText::setVerticalMode(VerticalMode mode)
 Zcad::ErrorStatus ZcDbText::setNormal(const ZcGeVector3d& n) { return setField(normal_, n.normal()); }
 Zcad::ErrorStatus ZcDbText::setThickness(double t) { return setField(thickness_, t); }
 
+Zcad::ErrorStatus ZcDbText::setTextFrom(const ZcDbText& other)
+{
+    if (const auto es = checkWritable(); es != Zcad::eOk)
+        return es;
+    position_ = other.position_;
+    alignment_ = other.alignment_;
+    normal_ = other.normal_;
+    text_ = other.text_;
+    style_ = other.style_;
+    height_ = other.height_;
+    rotation_ = other.rotation_;
+    widthFactor_ = other.widthFactor_;
+    oblique_ = other.oblique_;
+    thickness_ = other.thickness_;
+    hmode_ = other.hmode_;
+    vmode_ = other.vmode_;
+    generation_ = other.generation_;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbAttributeBase::setAttributeBaseFrom(const ZcDbAttributeBase& other)
+{
+    if (const auto es = setTextFrom(other); es != Zcad::eOk)
+        return es;
+    tag_ = other.tag_;
+    flags_ = other.flags_;
+    fieldLength_ = other.fieldLength_;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbAttribute::setAttributeFromBlock(const ZcDbAttributeDefinition& definition,
+                                                       const ZcGeMatrix3d& blockTransform)
+{
+    if (const auto es = setPropertiesFrom(&definition); es != Zcad::eOk)
+        return es;
+    if (const auto es = setAttributeBaseFrom(definition); es != Zcad::eOk)
+        return es;
+    return transformBy(blockTransform);
+}
+
 Zcad::ErrorStatus ZcDbAttributeBase::setTag(const char* tag)
 {
     if (!tag || !*tag)

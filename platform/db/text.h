@@ -48,6 +48,8 @@ public:
 
 protected:
     ZcDbText(const ZcDbText&) = default;
+    // Takes over the other text's geometry, text and style (not its entity properties).
+    Zcad::ErrorStatus setTextFrom(const ZcDbText& other);
 
 private:
     friend struct DxfAccess;

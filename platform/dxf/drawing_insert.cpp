@@ -258,10 +258,15 @@ ZcGePoint3d InsertionBase(const ZcDbDatabase& drawing)
 
 }  // namespace
 
+bool ZcDbDatabase::insertsItself(const ZcDbDatabase& source, const std::string& blockName)
+{
+    return CycleSearch(blockName).InsertsItself(source.modelSpaceId());
+}
+
 Zcad::ErrorStatus ZcDbDatabase::insert(ZcDbObjectId& blockId, const std::string& blockName,
                                      const ZcDbDatabase& source)
 {
-    if (CycleSearch(blockName).InsertsItself(source.modelSpaceId()))
+    if (insertsItself(source, blockName))
         return Zcad::eSelfReference;
     DrawingCopier copier(*this, source);
     if (const auto es = copier.CopyBlock(blockName, source.modelSpaceId(), blockId); es != Zcad::eOk)

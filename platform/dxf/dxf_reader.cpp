@@ -1,9 +1,11 @@
 #include "platform/dxf/dxf_reader.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "platform/db/attribute.h"
 #include "platform/db/block_reference.h"
@@ -582,9 +584,11 @@ Expected<std::string> readFileText(const std::string& path)
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
         return failed("is a folder, not a drawing file");
+    errno = 0;
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        return failed("cannot open the file for reading");
+        return failed("cannot open the file for reading" +
+                      (errno != 0 ? ": " + std::generic_category().message(errno) : std::string()));
     std::string text;
     if (std::filesystem::is_regular_file(path, ec)) {
         // Sized at once, so the text takes no more room than the file.

@@ -96,15 +96,6 @@ Ids Filtered(const Ids& ids, const resbuf* filter)
     return kept;
 }
 
-bool OnLockedLayer(ZcDbObjectId id)
-{
-    const ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForRead);
-    if (!entity)
-        return false;
-    const ZcDbObjectPointer<ZcDbLayerTableRecord> layer(entity->layerId(), ZcDb::kForRead);
-    return layer && layer->isLocked();
-}
-
 // What the user selects pick by pick and window by window until Enter, as the common CAD
 // programs gather it; entities on locked layers are left out, since whoever asks means to
 // edit them. None when the user cancelled.
@@ -143,6 +134,15 @@ EditorState::SelectionSet* FindSet(const ads_name ss)
 }
 
 }  // namespace
+
+bool OnLockedLayer(ZcDbObjectId id)
+{
+    const ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForRead);
+    if (!entity)
+        return false;
+    const ZcDbObjectPointer<ZcDbLayerTableRecord> layer(entity->layerId(), ZcDb::kForRead);
+    return layer && layer->isLocked();
+}
 
 int zcedSSGet(const char* mode, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss)
 {

@@ -21,6 +21,9 @@ int zcedSSLength(const ads_name ss, long* length);
 int zcedSSName(const ads_name ss, long i, ads_name entity);
 int zcedSSFree(const ads_name ss);
 
+// Whether the entity lies on a locked layer, where nothing is selected for editing.
+bool OnLockedLayer(ZcDbObjectId id);
+
 // Entity names and object ids.
 Zcad::ErrorStatus zcdbGetObjectId(ZcDbObjectId& id, const ads_name entity);
 Zcad::ErrorStatus zcdbGetAdsName(ads_name entity, ZcDbObjectId id);

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Runs every ```marvo example of a document through `marvo run`, on the drawing its fence
-names (relative to the source tree), and fails when one does not run to its end.
+names, in the source tree (where the files the examples name are), and fails when one does not
+run to its end.
 
 usage: run_doc_examples.py MARVO DOCUMENT SOURCE_DIR
 """
@@ -44,7 +45,7 @@ def main():
             command = [marvo, "run", path, "-o", os.path.join(folder, f"line{number}.dxf")]
             if drawing:
                 command += ["-d", os.path.join(source, drawing)]
-            run = subprocess.run(command, capture_output=True, text=True)
+            run = subprocess.run(command, capture_output=True, text=True, cwd=source)
             if run.returncode != 0 or run.stderr:
                 failed += 1
                 print(f"{document}:{number}: the example does not run (status {run.returncode})\n{run.stderr}")

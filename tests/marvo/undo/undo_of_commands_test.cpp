@@ -129,6 +129,10 @@ const CommandCase kCommands[] = {
     {"Mirror", SourceFile("examples/sign_boards.txt"), "MIRROR\nselect crossing -1,-4 61,14\nenter\n0,0\n10,10\nenter\n"},
     {"MirrorErasingTheSource", SourceFile("examples/sign_boards.txt"),
      "MIRROR\nselect crossing -1,-4 61,14\nenter\n0,0\n10,10\n{yes}\n"},
+    // A description from a drawing file: its block, layers and styles come in with it.
+    {"Insert", "", "INSERT\n" MARVO_SOURCE_DIR "/tests/commands/data/opis_tablicy\n40,-10\n2\n30\nenter\nŁąka\n"},
+    // The size of the E-21 board's description, empty until now.
+    {"AttEdit", SourceFile("examples/sign_boards.txt"), "ATTEDIT\npick 26,11\nenter\nenter\nB\nenter\nenter\n"},
 };
 
 std::string ForBuild(std::string script, const Build& build)
@@ -217,6 +221,7 @@ TEST(UndoOfACommand, ACommandThatChangedNothingLeavesNoStep)
         "ARC\n0,0\nesc\n",             "RECTANG\n0,0\nesc\n",     "LAYER\n?\nenter\nenter\n",
         "MATCHPROP\nesc\n",
         "TEXT\n0,0\n5\n0\nesc\n",     "TEXT\n0,0\n5\n0\nenter\n",   "TEXTEDIT\nesc\n",
+        "INSERT\n" MARVO_SOURCE_DIR "/tests/commands/data/opis_tablicy\n0,0\nesc\n", "ATTEDIT\nesc\n",
         // The asking commands change nothing.
         "DIST\n0,0\n10,5\n",          "ID\n3,4\n",                "AREA\n0,0\n10,0\n10,5\nenter\n",
         "AREA\no\npick 30,3.5\n",      "LIST\nselect all\nenter\n",

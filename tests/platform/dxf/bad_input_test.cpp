@@ -74,7 +74,7 @@ TEST(BadInput, MissingFileIsReported)
 {
     const auto result = readDxfFile("/nonexistent/plan.dxf");
     ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.error().text(), "/nonexistent/plan.dxf: cannot open the file for reading");
+    EXPECT_EQ(result.error().text(), "/nonexistent/plan.dxf: cannot open the file for reading: No such file or directory");
 }
 
 TEST(SaveSafety, ALeftoverOfAnOlderSaveIsNoObstacle)

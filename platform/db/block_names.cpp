@@ -1,4 +1,4 @@
-#include "marvo/settings/block_names.h"
+#include "platform/db/block_names.h"
 
 #include <algorithm>
 

@@ -42,19 +42,23 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view start)
 
 }  // namespace
 
+std::vector<std::string> KeywordsStartingWith(const std::vector<std::string>& keywords, std::string_view start)
+{
+    std::vector<std::string> starting;
+    if (!start.empty())
+        for (const std::string& keyword : keywords)
+            if (StartsWithIgnoringCase(keyword, start))
+                starting.push_back(keyword);
+    return starting;
+}
+
 std::optional<std::string> MatchKeyword(const std::vector<std::string>& keywords, std::string_view answer)
 {
-    if (answer.empty())
-        return std::nullopt;
-    std::optional<std::string> found;
-    for (const std::string& keyword : keywords) {
-        if (keyword.size() == answer.size() && StartsWithIgnoringCase(keyword, answer))
-            return keyword;
-        if (!StartsWithIgnoringCase(keyword, answer))
-            continue;
-        if (found)
-            return std::nullopt;  // ambiguous start
-        found = keyword;
-    }
-    return found;
+    const std::vector<std::string> starting = KeywordsStartingWith(keywords, answer);
+    for (const std::string& keyword : starting)
+        if (keyword.size() == answer.size())
+            return keyword;  // a whole keyword, though it starts another too
+    if (starting.size() == 1)
+        return starting.front();
+    return std::nullopt;
 }

@@ -60,5 +60,8 @@ public:
 // keyword of A/B, enter or esc".
 std::string ExpectedAnswers(const InputRequest& request);
 
+// The listed keywords that start with the text (case-insensitive), in order.
+std::vector<std::string> KeywordsStartingWith(const std::vector<std::string>& keywords, std::string_view start);
+
 // The listed keyword the answer names (case-insensitive, whole or a unique start), or none.
 std::optional<std::string> MatchKeyword(const std::vector<std::string>& keywords, std::string_view answer);

@@ -88,6 +88,10 @@ TypedAnswer ReadTypedAnswer(const InputRequest& request, std::string_view typed,
     std::string reason;
     if (auto answer = ValueAnswer(request, typed, lastPoint, reason))
         return {std::move(answer), {}};
+    if (const std::vector<std::string> starting = KeywordsStartingWith(request.keywords, typed);
+        reason.empty() && starting.size() > 1)
+        reason = "\"" + std::string(typed) + "\" starts both " + starting[0] + " and " + starting[1] +
+                 ": type more of the keyword";
     if (reason.empty())
         reason = ExpectedAnswers(request);
     return {std::nullopt, reason};

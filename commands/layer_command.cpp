@@ -1,7 +1,6 @@
 #include "commands/layer_command.h"
 
 #include <charconv>
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,8 +31,8 @@ constexpr CommandText kOnPrompt = {"\nEnter name of layer(s) to turn on: ", "\nP
 constexpr CommandText kOffPrompt = {"\nEnter name of layer(s) to turn off: ", "\nPodaj nazwy warstw do wyłączenia: "};
 constexpr CommandText kColorPrompt = {"\nEnter color name or number (1-255): ",
                                       "\nPodaj nazwę lub numer koloru (1-255): "};
-constexpr CommandText kColorLayersPrompt = {"\nEnter name of layer(s) for color %d <%s>: ",
-                                            "\nPodaj nazwy warstw dla koloru %d <%s>: "};
+constexpr CommandText kColorLayersPrompt = {"\nEnter name of layer(s) for color %s <%s>: ",
+                                            "\nPodaj nazwy warstw dla koloru %s <%s>: "};
 constexpr CommandText kFreezePrompt = {"\nEnter name of layer(s) to freeze: ", "\nPodaj nazwy warstw do zamrożenia: "};
 constexpr CommandText kThawPrompt = {"\nEnter name of layer(s) to thaw: ", "\nPodaj nazwy warstw do odmrożenia: "};
 constexpr CommandText kLockPrompt = {"\nEnter name of layer(s) to lock: ", "\nPodaj nazwy warstw do zablokowania: "};
@@ -247,11 +246,10 @@ bool ColorLayers(ZcDbDatabase& drawing)
     if (!color)
         return !cancelled;
     const std::string current = drawing.clayer().str();
-    char prompt[512];
-    std::snprintf(prompt, sizeof prompt, Localised(kColorLayersPrompt), *color, current.c_str());
+    const std::string prompt = Localised(kColorLayersPrompt, {std::to_string(*color), current});
     const int index = *color;
     return ChangeLayers(
-        drawing, prompt, [index](ZcDbDatabase& d, const std::string& name) { return SetLayerColor(d, name, index); },
+        drawing, prompt.c_str(), [index](ZcDbDatabase& d, const std::string& name) { return SetLayerColor(d, name, index); },
         true, current);
 }
 

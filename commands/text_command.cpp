@@ -1,7 +1,6 @@
 #include "commands/text_command.h"
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -94,9 +93,8 @@ const Justification* AskJustification()
 std::optional<std::string> AskStyle(const std::string& current)
 {
     while (true) {
-        char prompt[600], name[512] = {};
-        std::snprintf(prompt, sizeof prompt, Localised(kStyleName), current.c_str());
-        const int status = zcedGetString(0, prompt, name);
+        char name[512] = {};
+        const int status = zcedGetString(0, Localised(kStyleName, {current}).c_str(), name);
         if (status != RTNORM)
             return std::nullopt;
         if (!*name)
@@ -149,11 +147,10 @@ void SetTextSize(double height)
 // The height typed, or the last one on Enter.
 std::optional<double> AskHeight(const ZcGePoint3d& start, double last)
 {
-    char prompt[200];
-    std::snprintf(prompt, sizeof prompt, Localised(kHeight), LengthText(last).c_str());
+    const std::string prompt = Localised(kHeight, {LengthText(last)});
     while (true) {
         ads_real height = 0;
-        const int status = zcedGetDist(UserPoint(start).xyz, prompt, &height);
+        const int status = zcedGetDist(UserPoint(start).xyz, prompt.c_str(), &height);
         if (status == RTNONE)
             return last;
         if (status != RTNORM)

@@ -1,6 +1,5 @@
 #include "commands/textedit_command.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -46,25 +45,20 @@ bool OnLockedLayer(const ZcDbEntity& entity)
 // Why the entity's text cannot be edited here; empty when it can.
 std::string Refusal(const ZcDbEntity& entity)
 {
-    char reason[600];
     if ((ZcDbText::cast(&entity) && !ZcDbAttributeBase::cast(&entity)) || ZcDbMText::cast(&entity)) {
         if (!OnLockedLayer(entity))
             return {};
-        std::snprintf(reason, sizeof reason, Localised(kLocked), entity.layer().c_str());
-        return reason;
+        return Localised(kLocked, {entity.layer()});
     }
     if (EntityTypeName(entity) == "INSERT")
         return Localised(kAttributes);
-    std::snprintf(reason, sizeof reason, Localised(kNotText), EntityTypeName(entity).c_str());
-    return reason;
+    return Localised(kNotText, {EntityTypeName(entity)});
 }
 
 // The text typed for the one shown; none when the user pressed Enter (keep it) or Esc.
 std::optional<std::string> AskNewText(const std::string& current)
 {
-    const int size = std::snprintf(nullptr, 0, Localised(kNewText), current.c_str());
-    std::string prompt(size, '\0');
-    std::snprintf(prompt.data(), size + 1, Localised(kNewText), current.c_str());
+    const std::string prompt = Localised(kNewText, {current});
     char typed[512] = {};
     if (zcedGetString(1, prompt.c_str(), typed) != RTNORM || !*typed)
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/db/block_names.h"
 #include "platform/db/database.h"
 #include "platform/db/layer_table.h"
 #include "platform/db/object_pointer.h"
@@ -37,18 +38,6 @@ LayerOutcome Change(ZcDbObjectId id, Has has, Set set)
     return LayerOutcome::kDone;
 }
 
-std::size_t CharacterCount(std::string_view utf8)
-{
-    return static_cast<std::size_t>(
-        std::ranges::count_if(utf8, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
-}
-
-bool Forbidden(char byte)
-{
-    const auto code = static_cast<unsigned char>(byte);
-    return code < 0x20 || code == 0x7F || kForbiddenLayerNameCharacters.find(byte) != std::string_view::npos;
-}
-
 }  // namespace
 
 std::vector<LayerState> LayerStates(const ZcDbDatabase& drawing)
@@ -73,7 +62,7 @@ LayerOutcome CheckLayerName(std::string_view name)
 {
     if (name.empty())
         return LayerOutcome::kNameEmpty;
-    if (std::ranges::any_of(name, Forbidden))
+    if (!ControlCharacterIn(name).empty() || name.find_first_of(kForbiddenLayerNameCharacters) != std::string_view::npos)
         return LayerOutcome::kNameForbiddenCharacter;
     if (CharacterCount(name) > kMaxLayerNameLength)
         return LayerOutcome::kNameTooLong;
